@@ -1,0 +1,47 @@
+# Veltrano: `make run` starts the almanac, `make test` runs every test.
+# Both first install, with apt-get, whatever Debian package the build lacks.
+
+BUILD      := build
+ASAN_BUILD := build-asan
+JOBS       := $(shell nproc)
+
+# Everything the finished program needs to build, test and show itself.
+PACKAGES := g++ make cmake pkg-config qt6-base-dev qt6-qpa-plugins \
+            libgtest-dev libbenchmark-dev \
+            fonts-liberation fonts-dejavu-core xvfb xauth
+
+.PHONY: run test build setup bench clean
+
+run: build
+	@if [ -x $(BUILD)/bin/veltrano ]; then \
+	  cd $(BUILD)/bin && ./veltrano; \
+	else \
+	  echo "The window is not built yet: the astronomy library and its tests are ready, 'make test' runs them."; \
+	fi
+
+test: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVELTRANO_SANITIZE=ON
+	cmake --build $(ASAN_BUILD) -j$(JOBS)
+	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j$(JOBS)
+
+bench: build
+	$(BUILD)/bin/veltrano_bench
+
+build: setup
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD) -j$(JOBS)
+
+setup:
+	@missing=""; \
+	for p in $(PACKAGES); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  SUDO=""; [ "$$(id -u)" -eq 0 ] || SUDO=sudo; \
+	  $$SUDO apt-get update && DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y --no-install-recommends $$missing; \
+	fi
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include "astro/types.h"
+
+namespace veltrano {
+
+// The value labels that a day's almanac writes, named after the controls that show them.
+enum class AlmanacLabel {
+    LabelPercentualeLuna, EtaLunare, lunanuova, primoquarto, lunapiena, ultimoquarto, fase,
+    albas, tramontos, culmines, DurataGiorno, duratanotte, LabelOraMagica, labeloramagicanotte,
+    primavera, primavera1, estate, estate1, autunno, autunno1, inverno, inverno1,
+    perielio, apogeo, Albal, Culminel, tramontol,
+};
+
+// The control name of a label ("albas", "primavera1", ...).
+const char* ControlName(AlmanacLabel label);
+
+// The two grids of the planets page.
+enum class AlmanacGrid { Pianeti, Proprieta };
+
+// Whatever shows the almanac: the window's labels and grids, or the command
+// line's output. The engine writes each value as soon as its step has it, so
+// that a step that fails leaves the earlier values new and the later ones old.
+class AlmanacView {
+public:
+    virtual ~AlmanacView() = default;
+    virtual void SetMoonDate(astro::TDateTime date) = 0;  // the moon picture Luna
+    virtual void SetLabel(AlmanacLabel label, const QString& text) = 0;
+    virtual void SetCell(AlmanacGrid grid, int column, int row, const QString& text) = 0;
+    virtual void SetColumnWidth(AlmanacGrid grid, int column, int width) = 0;
+};
+
+}  // namespace veltrano

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "astro/types.h"
+
+namespace astro {
+
+// Adds the nutation to the ecliptic longitude (reduced to one turn) and
+// writes right ascension and declination.
+void EclipticToEquatorial(SkyPosition& position, TDateTime t);
+
+}  // namespace astro

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+
+#include "astro/types.h"
+
+namespace astro {
+
+enum RiseSetEvent : std::uint8_t {
+    Rising = 0,
+    Setting = 1,
+    Transit = 2,
+    CivilDawn = 3,
+    NauticalDawn = 4,
+    AstronomicalDawn = 5,
+    CivilDusk = 6,
+    NauticalDusk = 7,
+    AstronomicalDusk = 8,
+};
+
+// The instant (UT) of the event on the UT day that contains Date, for the Sun
+// (sun = true) or the Moon. Latitude north positive, longitude west positive.
+TDateTime RiseSetTransit(bool sun, RiseSetEvent event, TDateTime Date, Extended latitude,
+                         Extended longitude);
+
+// Three-point interpolation at factor n, across a wrap of 360.
+Extended InterpolateThree(Extended y1, Extended y2, Extended y3, Extended n);
+
+TDateTime SolarRiseTime(TDateTime Date, Extended latitude, Extended longitude);
+TDateTime SolarSetTime(TDateTime Date, Extended latitude, Extended longitude);
+TDateTime SolarTransitTime(TDateTime Date, Extended latitude, Extended longitude);
+TDateTime LunarRiseTime(TDateTime Date, Extended latitude, Extended longitude);
+TDateTime LunarSetTime(TDateTime Date, Extended latitude, Extended longitude);
+TDateTime LunarTransitTime(TDateTime Date, Extended latitude, Extended longitude);
+
+}  // namespace astro
