@@ -26,7 +26,7 @@ test: build
 	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j$(JOBS)
 
 bench: build
-	$(BUILD)/bin/veltrano_bench
+	$(BUILD)/bin/astro_bench
 
 build: setup
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
