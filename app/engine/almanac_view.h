@@ -17,6 +17,9 @@ enum class AlmanacLabel {
 // The control name of a label ("albas", "primavera1", ...).
 const char* ControlName(AlmanacLabel label);
 
+// Every label, in the order of the enumeration.
+inline constexpr int AlmanacLabelCount = static_cast<int>(AlmanacLabel::tramontol) + 1;
+
 // The two grids of the planets page.
 enum class AlmanacGrid { Pianeti, Proprieta };
 
@@ -30,6 +33,13 @@ public:
     virtual void SetLabel(AlmanacLabel label, const QString& text) = 0;
     virtual void SetCell(AlmanacGrid grid, int column, int row, const QString& text) = 0;
     virtual void SetColumnWidth(AlmanacGrid grid, int column, int width) = 0;
+    // The universal instant behind a label that shows one, told just before
+    // the label's text; a view that shows only texts ignores it.
+    virtual void SetInstant(AlmanacLabel label, astro::TDateTime universal)
+    {
+        (void)label;
+        (void)universal;
+    }
 };
 
 }  // namespace veltrano

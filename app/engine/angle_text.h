@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include "astro/types.h"
+
+namespace veltrano {
+
+// The run time's integer conversion: leading blanks and one sign, decimal
+// digits, nothing after them, within 32 bits. Raises astro::EConvertError
+// "'%s' is not a valid integer value".
+int StrToInt(const QString& text);
+
+// An angle text "degrees[:minutes[:seconds]]" in decimal degrees; a "-"
+// anywhere makes it negative. Raises astro::EConvertError on a bad field.
+astro::Extended ParseAngleText(const QString& text);
+
+// The 1-based position of the n-th occurrence of sub in s (occurrences may
+// overlap); past the end of s by the number missing when fewer exist; 0 for n = 0.
+int NthPos(const QString& sub, const QString& s, int n);
+
+// The two angle texts of a line of the places list: the latitude between the
+// first blank and the first comma, the longitude after the first comma.
+struct PlaceLineTexts {
+    bool Blank = true;  // the line holds only blanks: choosing it does nothing
+    QString Latitude;
+    QString Longitude;
+};
+PlaceLineTexts SplitPlaceLine(const QString& line);
+
+// The name of a places line: the text before its first blank.
+QString PlaceName(const QString& line);
+
+}  // namespace veltrano

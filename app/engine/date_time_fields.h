@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDate>
+
+#include "astro/types.h"
+
+namespace veltrano {
+
+// The whole fields of an instant rounded to the millisecond. Before
+// 1899-12-30 the date part is truncated toward zero and the time of day is
+// the absolute fraction, as a negative TDateTime reads.
+struct DateTimeFields {
+    int Year = 0;
+    int Month = 0;
+    int Day = 0;
+    int Hour = 0;
+    int Minute = 0;
+    int Second = 0;
+    int Millisecond = 0;
+};
+
+// Raises astro::EConvertError outside the years 1 to 9999 and for a value
+// that is not finite.
+DateTimeFields DecodeDateTime(astro::TDateTime t);
+
+// Monday = 1 ... Sunday = 7.
+int DayOfTheWeek(astro::TDateTime t);
+
+// 00:00 of a calendar date, and back.
+astro::TDateTime DateToDateTime(const QDate& date);
+QDate DateTimeToDate(astro::TDateTime t);
+
+}  // namespace veltrano

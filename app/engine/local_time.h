@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/engine/zone_rule.h"
+#include "astro/types.h"
+
+namespace veltrano {
+
+// The TDateTime of 0001-01-01 00:00, what the transitions give when there is
+// no rule to read (or the rule has no daylight saving).
+inline constexpr astro::TDateTime NoTransition = -693593.0;
+
+// The universal instant as local clock time, daylight saving included. Without
+// a readable rule the instant is taken as local time already (UTC).
+astro::TDateTime UtcToLocal(astro::TDateTime universal, const ZoneRuleSource& zone);
+
+// The local clock instant at which standard time begins in the calendar year
+// of the argument (a daylight-time clock reading).
+astro::TDateTime StandardTransition(astro::TDateTime inYear, const ZoneRuleSource& zone);
+
+// The local clock instant at which daylight time begins in the calendar year
+// of the argument (a standard-time clock reading).
+astro::TDateTime DaylightTransition(astro::TDateTime inYear, const ZoneRuleSource& zone);
+
+}  // namespace veltrano

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+
+#include <QString>
+#include <QStringList>
+
+namespace veltrano {
+
+// The three files kept in the program's own folder. Text files are read as
+// UTF-8 when valid, otherwise as Windows-1252; written in Windows-1252 when
+// every character fits, otherwise UTF-8. Every write replaces the file
+// atomically, so a failed save leaves the old file whole. Errors are
+// astro::Exception with the run time's messages.
+inline constexpr char PlacesFileName[] = "luoghi.ini";
+inline constexpr char SettingsFileName[] = "veltrano.ini";
+inline constexpr char NotesFileName[] = "note.txt";
+
+// The executable's folder with a trailing separator (needs a QCoreApplication).
+QString ProgramDir();
+
+// The lines of the places list (CR LF, CR or LF; a NUL ends the content; a
+// final line end adds no empty line); nothing when the file does not exist.
+// Raises "Cannot open file %s" when it exists but cannot be read.
+std::optional<QStringList> ReadPlaces(const QString& path);
+
+// The two angle texts of the settings file.
+struct SettingsTexts {
+    QString Latitude;
+    QString Longitude;
+};
+
+// Nothing when the file does not exist. A line ends at CR (an LF after it is
+// skipped) or at a lone LF, character 26 ends the file, a missing line is
+// empty. Raises "File access denied" or "I/O error %d" when it cannot be read.
+std::optional<SettingsTexts> ReadSettings(const QString& path);
+
+// Both texts, each followed by CR LF. Raises "File access denied",
+// "Disk full" or "I/O error %d".
+void WriteSettings(const QString& path, const SettingsTexts& texts);
+
+// The content of the notes with every line break as CR LF, up to a NUL.
+// Raises "Cannot open file %s" (full path) when missing or unreadable and
+// "Text exceeds memo capacity" when larger than MemoCapacity characters.
+inline constexpr qsizetype MemoCapacity = 64 * 1024 * 1024;
+QString ReadNotes(const QString& path);
+
+// The text exactly, line breaks written as CR LF, none added at the end.
+// Raises "Cannot create file %s" (full path).
+void WriteNotes(const QString& path, const QString& text);
+
+}  // namespace veltrano
