@@ -174,7 +174,9 @@ TEST(MoonPhases, FromJustBeforeAnInstantThatInstantIsFound)
             // few milliseconds before it and goes on to the next lunation.
             const TDateTime again = LunarPhaseAfter(phase, instant);
             EXPECT_GE(again, instant);
-            if (again - instant > kSecond) EXPECT_NEAR(again - instant, kSynodicMonth, 0.6L);
+            if (again - instant > kSecond) {
+                EXPECT_NEAR(again - instant, kSynodicMonth, 0.6L);
+            }
         }
     }
 }
