@@ -50,6 +50,7 @@ private:
     void ShowApsides(astro::TDateTime D);
     void ShowLunarEvents(astro::TDateTime D);
     void ShowInstant(AlmanacLabel label, astro::TDateTime universal, const QString& text);
+    void ShowLocalTime(AlmanacLabel label, astro::TDateTime universal);
     astro::TDateTime LocalEvent(astro::TDateTime universal) const;
 
     AlmanacView& view_;

@@ -5,6 +5,7 @@
 #include <QChar>
 #include <QLocale>
 #include <QString>
+#include <QStringView>
 
 #include "astro/types.h"
 
@@ -34,11 +35,11 @@ QString FormatFixedOneDecimal(astro::Extended value, const LocaleFormats& format
 // A date-time pattern: d, dd, m, mm, mmmm, yy, yyyy, h, hh, n, nn, s, ss
 // ("m"/"mm" right after an hour field are minutes), "/" and ":" print the
 // separators, anything else prints as it is.
-QString FormatDateTime(const QString& pattern, astro::TDateTime t, const LocaleFormats& formats);
+QString FormatDateTime(QStringView pattern, astro::TDateTime t, const LocaleFormats& formats);
 
 // The patterns of the almanac.
-inline constexpr char16_t ShortDateTimePattern[] = u"dd/mm/yy  hh:mm";
-inline constexpr char16_t LongDateTimePattern[] = u"d mmmm yyyy  hh:mm";
+inline constexpr QStringView ShortDateTimePattern = u"dd/mm/yy  hh:mm";
+inline constexpr QStringView LongDateTimePattern = u"d mmmm yyyy  hh:mm";
 
 // The time of day in the long time format (seconds shown).
 QString FormatLongTime(astro::TDateTime t, const LocaleFormats& formats);

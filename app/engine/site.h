@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 #include "astro/types.h"
 
@@ -13,8 +14,8 @@ struct Site {
 };
 
 // The texts the coordinate edits show when no settings file exists.
-inline constexpr char16_t DesignLatitudeText[] = u"+41:48:00";
-inline constexpr char16_t DesignLongitudeText[] = u"+12:36:00";
+inline constexpr QStringView DesignLatitudeText = u"+41:48:00";
+inline constexpr QStringView DesignLongitudeText = u"+12:36:00";
 
 // Each raises astro::EConvertError on a bad text (the caller keeps its old site).
 astro::Extended LatitudeFromText(const QString& latitudeText);

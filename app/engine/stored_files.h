@@ -5,7 +5,27 @@
 #include <QString>
 #include <QStringList>
 
+#include "astro/errors.h"
+
 namespace veltrano {
+
+// The run time's file errors.
+class EInOutError : public astro::Exception {  // "File access denied", "I/O error %d", ...
+public:
+    using Exception::Exception;
+};
+class EFOpenError : public astro::Exception {  // "Cannot open file %s"
+public:
+    using Exception::Exception;
+};
+class EFCreateError : public astro::Exception {  // "Cannot create file %s"
+public:
+    using Exception::Exception;
+};
+class EMemoCapacity : public astro::Exception {  // "Text exceeds memo capacity"
+public:
+    using Exception::Exception;
+};
 
 // The three files kept in the program's own folder. Text files are read as
 // UTF-8 when valid, otherwise as Windows-1252; written in Windows-1252 when

@@ -1,0 +1,81 @@
+#include "app/engine/local_time.h"
+
+#include "app/engine/date_time_fields.h"
+#include "astro/calendar.h"
+
+namespace veltrano {
+
+namespace {
+
+constexpr astro::Extended OneHour = static_cast<astro::Extended>(1) / 24;
+
+// Minutes of offset as a fraction of a day: (-bias / 60) hours.
+astro::Extended OffsetDays(std::int32_t bias)
+{
+    return (-static_cast<astro::Extended>(bias) / 60) * OneHour;
+}
+
+// The Sunday of week wDay (5 = the last) of wMonth in the year, at wHour:wMinute.
+astro::TDateTime TransitionInYear(int year, const TransitionDate& date)
+{
+    const astro::TDateTime first = astro::EncodeDate(year, date.wMonth, 1);
+    const int weekday = DayOfTheWeek(first);  // Monday = 1 ... Sunday = 7
+    const int firstSunday = 1 + (7 - weekday);
+    int day = firstSunday + (date.wDay - 1) * 7;
+    if (date.wDay == 5) {
+        const int nextMonthYear = date.wMonth == 12 ? year + 1 : year;
+        const int nextMonth = date.wMonth == 12 ? 1 : date.wMonth + 1;
+        const auto monthLength =
+            static_cast<int>(astro::EncodeDate(nextMonthYear, nextMonth, 1) - first);
+        day = firstSunday + 28 <= monthLength ? firstSunday + 28 : firstSunday + 21;
+    }
+    return static_cast<astro::TDateTime>(astro::EncodeDate(year, date.wMonth, day) +
+                                         date.wHour * OneHour +
+                                         date.wMinute * OneHour / 60);
+}
+
+astro::TDateTime Transition(astro::TDateTime inYear, const ZoneRuleSource& zone,
+                            TransitionDate ZoneRule::*which)
+{
+    const std::optional<ZoneRule> rule = zone.ReadRule();
+    // A zone without daylight saving has no transition to compute either.
+    if (!rule || rule->StandardDate.wMonth == 0) return NoTransition;
+    return TransitionInYear(DecodeDateTime(inYear).Year, (*rule).*which);
+}
+
+}  // namespace
+
+astro::TDateTime StandardTransition(astro::TDateTime inYear, const ZoneRuleSource& zone)
+{
+    return Transition(inYear, zone, &ZoneRule::StandardDate);
+}
+
+astro::TDateTime DaylightTransition(astro::TDateTime inYear, const ZoneRuleSource& zone)
+{
+    return Transition(inYear, zone, &ZoneRule::DaylightDate);
+}
+
+astro::TDateTime UtcToLocal(astro::TDateTime universal, const ZoneRuleSource& zone)
+{
+    const std::optional<ZoneRule> rule = zone.ReadRule();
+    if (!rule) return universal;  // unreadable zone: universal time is shown
+    const astro::Extended standard = universal + OffsetDays(rule->Bias);
+    if (rule->StandardDate.wMonth == 0) return static_cast<astro::TDateTime>(standard);
+
+    const astro::Extended daylightShift = OffsetDays(rule->DaylightBias);
+    const int year = DecodeDateTime(static_cast<astro::TDateTime>(standard)).Year;
+    const astro::Extended daylightStart = TransitionInYear(year, rule->DaylightDate);
+    // The standard transition is read on the daylight clock: compare it on the
+    // standard one, so that the hour after the clocks go back is standard time.
+    const astro::Extended daylightEnd = TransitionInYear(year, rule->StandardDate) - daylightShift;
+
+    // Both ends belong to daylight time. Where daylight time spans the turn of
+    // the year (southern hemisphere) it runs from the start to the year's end
+    // and from the year's beginning to the end.
+    const bool daylight = daylightStart <= daylightEnd
+                              ? daylightStart <= standard && standard <= daylightEnd
+                              : standard >= daylightStart || standard <= daylightEnd;
+    return static_cast<astro::TDateTime>(daylight ? standard + daylightShift : standard);
+}
+
+}  // namespace veltrano

@@ -1,0 +1,80 @@
+// The planets page: the week's planetary hours and the weekdays' correspondences.
+#include <cmath>
+
+#include "app/engine/almanac.h"
+#include "app/engine/date_time_fields.h"
+#include "app/engine/planetary_tables.h"
+
+namespace veltrano {
+
+namespace {
+
+constexpr int HoursPerDay = 24;
+
+// A number with a "0" in front when its text has one character.
+QString Padded(int n)
+{
+    const QString text = QString::number(n);
+    return text.size() == 1 ? u'0' + text : text;
+}
+
+}  // namespace
+
+void Almanac::FillPlanetaryHours(astro::TDateTime calendarDate)
+{
+    astro::TDateTime D = calendarDate;
+    while (DayOfTheWeek(D) != 1) D -= 1;  // a Sunday belongs to the week begun six days before
+    UpdateAlmanac(false, D);
+    view_.SetColumnWidth(AlmanacGrid::Pianeti, 0, 20);
+
+    for (int c = 1; c <= 7; ++c) {
+        const astro::TDateTime d = D + (c - 1);
+        QString name = QString::fromLatin1(DayNames[static_cast<std::size_t>(c - 1)]);
+        if (d == calendarDate) name = name.toUpper();
+        view_.SetCell(AlmanacGrid::Pianeti, c, 0,
+                      name + u' ' + QString::number(DecodeDateTime(d).Day));
+        view_.SetCell(AlmanacGrid::Proprieta, c, 0, name);
+    }
+    for (int r = 1; r <= HoursPerDay; ++r) view_.SetCell(AlmanacGrid::Pianeti, 0, r, QString::number(r));
+
+    for (int c = 1; c <= 7; ++c) {
+        const astro::TDateTime d = D + (c - 1);
+        std::size_t planet = DayRulers[static_cast<std::size_t>(c - 1)];
+        int h = FirstHourStart.Hour;
+        int m = FirstHourStart.Minute;
+        double t = 60.0 * h + m;  // minutes since local midnight
+        for (int r = 1; r <= HoursPerDay; ++r) {
+            view_.SetCell(AlmanacGrid::Pianeti, c, r,
+                          Padded(h) + u':' + Padded(m) + u' ' +
+                              QString::fromLatin1(PlanetNames[planet]));
+            planet = (planet + 1) % PlanetNames.size();
+            t += r <= 12 ? DayHourMinutes : NightHourMinutes;
+            // Accumulated exactly, rounded (halves to even) only for display;
+            // the minutes come from the hour before it wraps past midnight.
+            const auto rounded = static_cast<int>(std::nearbyint(t));
+            h = rounded / 60;
+            m = static_cast<int>(std::nearbyint(t - 60.0 * h));
+            if (h > 23) h -= 24;
+        }
+        UpdateAlmanac(false, d + 1);  // the next column's day (after Sunday, next Monday)
+    }
+}
+
+void Almanac::FillProperties()
+{
+    for (int r = 1; r <= 3; ++r) {
+        view_.SetCell(AlmanacGrid::Proprieta, 0, r,
+                      QString::fromLatin1(PropertyCaptions[static_cast<std::size_t>(r - 1)]));
+    }
+    for (std::size_t c = 1; c <= 7; ++c) {
+        const int column = static_cast<int>(c);
+        view_.SetCell(AlmanacGrid::Proprieta, column, 1,
+                      QString::fromLatin1(PlanetNames[DayRulers[c - 1]]));
+        view_.SetCell(AlmanacGrid::Proprieta, column, 2,
+                      QString::fromLatin1(MetalsAndColours[2 * c - 2]));
+        view_.SetCell(AlmanacGrid::Proprieta, column, 3,
+                      QString::fromLatin1(MetalsAndColours[2 * c - 1]));
+    }
+}
+
+}  // namespace veltrano
