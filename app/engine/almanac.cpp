@@ -15,20 +15,6 @@ namespace {
 
 using astro::TDateTime;
 
-// Hours and minutes of a length, truncated toward zero ("-1h -30m").
-QString LengthText(std::int32_t minutes)
-{
-    const std::int32_t hours = minutes / 60;
-    return QString::number(hours) + QStringLiteral("h ") + QString::number(minutes - 60 * hours) +
-           QStringLiteral("m");
-}
-
-HourMinute ClockReading(TDateTime local)
-{
-    const DateTimeFields f = DecodeDateTime(local);
-    return HourMinute{static_cast<std::uint16_t>(f.Hour), static_cast<std::uint16_t>(f.Minute)};
-}
-
 bool SameCalendarDate(TDateTime a, TDateTime b)
 {
     const DateTimeFields x = DecodeDateTime(a);
@@ -87,16 +73,15 @@ void Almanac::UpdateAlmanac(bool full, TDateTime D)
     const HourMinute rise = ClockReading(LocalEvent(astro::SolarRiseTime(D, lat, lon)));
     const HourMinute set = ClockReading(LocalEvent(astro::SolarSetTime(D, lat, lon)));
     const HourMinute nextRise = ClockReading(LocalEvent(astro::SolarRiseTime(D + 1, lat, lon)));
-    const std::int32_t day = (set.Hour - rise.Hour) * 60 + set.Minute - rise.Minute;
-    const std::int32_t night = (24 - set.Hour + nextRise.Hour) * 60 + nextRise.Minute - set.Minute;
+    const DayNightMinutes lengths = DayNightLengths(rise, set, nextRise);
 
     if (full) {  // 12
-        view_.SetLabel(AlmanacLabel::DurataGiorno, LengthText(day));
-        view_.SetLabel(AlmanacLabel::duratanotte, LengthText(night));
+        view_.SetLabel(AlmanacLabel::DurataGiorno, LengthText(lengths.Day));
+        view_.SetLabel(AlmanacLabel::duratanotte, LengthText(lengths.Night));
     }
     // 13
-    DayHourMinutes = static_cast<double>(static_cast<astro::Extended>(day) / 12);
-    NightHourMinutes = static_cast<double>(static_cast<astro::Extended>(night) / 12);
+    DayHourMinutes = static_cast<double>(static_cast<astro::Extended>(lengths.Day) / 12);
+    NightHourMinutes = static_cast<double>(static_cast<astro::Extended>(lengths.Night) / 12);
     if (full) {  // 14
         view_.SetLabel(AlmanacLabel::LabelOraMagica,
                        FormatFixedOneDecimal(DayHourMinutes, formats_) + QStringLiteral(" m"));

@@ -1,20 +1,13 @@
 #pragma once
 
-#include <cstdint>
-
 #include "app/engine/almanac_view.h"
+#include "app/engine/day_lengths.h"
 #include "app/engine/locale_formats.h"
 #include "app/engine/site.h"
 #include "app/engine/zone_rule.h"
 #include "astro/types.h"
 
 namespace veltrano {
-
-// A local clock reading with the seconds dropped.
-struct HourMinute {
-    std::uint16_t Hour = 0;    // 0-23
-    std::uint16_t Minute = 0;  // 0-59
-};
 
 // The day almanac. Every value is written to the view as soon as its step has
 // it: an error (an astro::Exception such as E_NoRiseSet) leaves the earlier

@@ -3,13 +3,12 @@
 
 #include "app/engine/almanac.h"
 #include "app/engine/date_time_fields.h"
+#include "app/engine/planetary_hours.h"
 #include "app/engine/planetary_tables.h"
 
 namespace veltrano {
 
 namespace {
-
-constexpr int HoursPerDay = 24;
 
 // A number with a "0" in front when its text has one character.
 QString Padded(int n)
@@ -19,6 +18,25 @@ QString Padded(int n)
 }
 
 }  // namespace
+
+std::array<QString, PlanetaryHoursPerDay> HourStartTexts(HourMinute first, double dayHourMinutes,
+                                                         double nightHourMinutes)
+{
+    std::array<QString, PlanetaryHoursPerDay> texts;
+    int h = first.Hour;
+    int m = first.Minute;
+    double t = 60.0 * h + m;  // minutes since local midnight
+    for (int r = 1; r <= PlanetaryHoursPerDay; ++r) {
+        texts[static_cast<std::size_t>(r - 1)] = Padded(h) + u':' + Padded(m);
+        t += r <= 12 ? dayHourMinutes : nightHourMinutes;
+        // The minutes come from the hour before it wraps past midnight.
+        const auto rounded = static_cast<int>(std::nearbyint(t));
+        h = rounded / 60;
+        m = static_cast<int>(std::nearbyint(t - 60.0 * h));
+        if (h > 23) h -= 24;
+    }
+    return texts;
+}
 
 void Almanac::FillPlanetaryHours(astro::TDateTime calendarDate)
 {
@@ -35,26 +53,19 @@ void Almanac::FillPlanetaryHours(astro::TDateTime calendarDate)
                       name + u' ' + QString::number(DecodeDateTime(d).Day));
         view_.SetCell(AlmanacGrid::Proprieta, c, 0, name);
     }
-    for (int r = 1; r <= HoursPerDay; ++r) view_.SetCell(AlmanacGrid::Pianeti, 0, r, QString::number(r));
+    for (int r = 1; r <= PlanetaryHoursPerDay; ++r)
+        view_.SetCell(AlmanacGrid::Pianeti, 0, r, QString::number(r));
 
     for (int c = 1; c <= 7; ++c) {
         const astro::TDateTime d = D + (c - 1);
+        const auto starts = HourStartTexts(FirstHourStart, DayHourMinutes, NightHourMinutes);
+        // The planets follow their cycle from the weekday's ruler at sunrise.
         std::size_t planet = DayRulers[static_cast<std::size_t>(c - 1)];
-        int h = FirstHourStart.Hour;
-        int m = FirstHourStart.Minute;
-        double t = 60.0 * h + m;  // minutes since local midnight
-        for (int r = 1; r <= HoursPerDay; ++r) {
+        for (int r = 1; r <= PlanetaryHoursPerDay; ++r) {
             view_.SetCell(AlmanacGrid::Pianeti, c, r,
-                          Padded(h) + u':' + Padded(m) + u' ' +
+                          starts[static_cast<std::size_t>(r - 1)] + u' ' +
                               QString::fromLatin1(PlanetNames[planet]));
             planet = (planet + 1) % PlanetNames.size();
-            t += r <= 12 ? DayHourMinutes : NightHourMinutes;
-            // Accumulated exactly, rounded (halves to even) only for display;
-            // the minutes come from the hour before it wraps past midnight.
-            const auto rounded = static_cast<int>(std::nearbyint(t));
-            h = rounded / 60;
-            m = static_cast<int>(std::nearbyint(t - 60.0 * h));
-            if (h > 23) h -= 24;
         }
         UpdateAlmanac(false, d + 1);  // the next column's day (after Sunday, next Monday)
     }
