@@ -34,12 +34,12 @@ Extended TVSOP::MillenniaSinceJ2000() const
 
 Extended TVSOP::SumSeries(TermAccessor accessor) const
 {
-    const Extended tau = MillenniaSinceJ2000();
+    // A series ends at its first term worth exactly nothing; with a NaN or
+    // infinite time argument no term ever is, so such an instant is refused.
+    const Extended tau = RequireFinite(MillenniaSinceJ2000());
     Extended S[6];
     for (std::int32_t p = 0; p < 6; ++p) {
         S[p] = 0;
-        // A series ends at the first term that contributes exactly nothing,
-        // which is the all-zero term past its last row.
         for (std::int32_t i = 0;; ++i) {
             const VSOPTerm term = (this->*accessor)(i, p);
             const Extended v = term.Amplitude * std::cos(term.Phase + term.Frequency * tau);
