@@ -7,16 +7,17 @@ namespace veltrano {
 
 namespace {
 
-constexpr astro::Extended OneHour = static_cast<astro::Extended>(1) / 24;
-
 // Minutes of offset as a fraction of a day: (-bias / 60) hours.
 astro::Extended OffsetDays(std::int32_t bias)
 {
+    constexpr astro::Extended OneHour = static_cast<astro::Extended>(1) / 24;
     return (-static_cast<astro::Extended>(bias) / 60) * OneHour;
 }
 
-// The Sunday of week wDay (5 = the last) of wMonth in the year, at wHour:wMinute.
-astro::TDateTime TransitionInYear(int year, const TransitionDate& date)
+// The Sunday of week wDay (5 = the last) of wMonth in the year, at wHour:wMinute
+// moved by shiftMinutes; the time is encoded in whole milliseconds, as a clock
+// reading is.
+astro::TDateTime TransitionInYear(int year, const TransitionDate& date, int shiftMinutes = 0)
 {
     const astro::TDateTime first = astro::EncodeDate(year, date.wMonth, 1);
     const int weekday = DayOfTheWeek(first);  // Monday = 1 ... Sunday = 7
@@ -29,9 +30,8 @@ astro::TDateTime TransitionInYear(int year, const TransitionDate& date)
             static_cast<int>(astro::EncodeDate(nextMonthYear, nextMonth, 1) - first);
         day = firstSunday + 28 <= monthLength ? firstSunday + 28 : firstSunday + 21;
     }
-    return static_cast<astro::TDateTime>(astro::EncodeDate(year, date.wMonth, day) +
-                                         date.wHour * OneHour +
-                                         date.wMinute * OneHour / 60);
+    const int minutes = date.wHour * 60 + date.wMinute + shiftMinutes;
+    return astro::EncodeDate(year, date.wMonth, day) + minutes * 60000.0 / 86400000.0;
 }
 
 astro::TDateTime Transition(astro::TDateTime inYear, const ZoneRuleSource& zone,
@@ -59,15 +59,15 @@ astro::TDateTime UtcToLocal(astro::TDateTime universal, const ZoneRuleSource& zo
 {
     const std::optional<ZoneRule> rule = zone.ReadRule();
     if (!rule) return universal;  // unreadable zone: universal time is shown
-    const astro::Extended standard = universal + OffsetDays(rule->Bias);
-    if (rule->StandardDate.wMonth == 0) return static_cast<astro::TDateTime>(standard);
+    const auto standard = static_cast<astro::TDateTime>(universal + OffsetDays(rule->Bias));
+    if (rule->StandardDate.wMonth == 0) return standard;
 
-    const astro::Extended daylightShift = OffsetDays(rule->DaylightBias);
-    const int year = DecodeDateTime(static_cast<astro::TDateTime>(standard)).Year;
-    const astro::Extended daylightStart = TransitionInYear(year, rule->DaylightDate);
+    const int year = DecodeDateTime(standard).Year;
+    const astro::TDateTime daylightStart = TransitionInYear(year, rule->DaylightDate);
     // The standard transition is read on the daylight clock: compare it on the
     // standard one, so that the hour after the clocks go back is standard time.
-    const astro::Extended daylightEnd = TransitionInYear(year, rule->StandardDate) - daylightShift;
+    const astro::TDateTime daylightEnd =
+        TransitionInYear(year, rule->StandardDate, rule->DaylightBias);
 
     // Both ends belong to daylight time. Where daylight time spans the turn of
     // the year (southern hemisphere) it runs from the start to the year's end
@@ -75,7 +75,8 @@ astro::TDateTime UtcToLocal(astro::TDateTime universal, const ZoneRuleSource& zo
     const bool daylight = daylightStart <= daylightEnd
                               ? daylightStart <= standard && standard <= daylightEnd
                               : standard >= daylightStart || standard <= daylightEnd;
-    return static_cast<astro::TDateTime>(daylight ? standard + daylightShift : standard);
+    return daylight ? static_cast<astro::TDateTime>(standard + OffsetDays(rule->DaylightBias))
+                    : standard;
 }
 
 }  // namespace veltrano

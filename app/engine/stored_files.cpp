@@ -135,15 +135,15 @@ void WriteSettings(const QString& path, const SettingsTexts& texts)
     WriteAll(path, EncodeStoredText(texts.Latitude + CrLf + texts.Longitude + CrLf), RaiseIoError);
 }
 
-QString ReadNotes(const QString& path)
+QString ReadNotes(const QString& path, qsizetype capacity)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw EFOpenError("Cannot open file " + FullPath(path));
     // A character takes at least one byte: refuse what cannot fit unread.
-    if (file.size() > 4 * MemoCapacity) throw EMemoCapacity("Text exceeds memo capacity");
+    if (file.size() > 4 * capacity) throw EMemoCapacity("Text exceeds memo capacity");
     const QString notes = WithCrLfBreaks(UpToNul(DecodeStoredText(file.readAll())));
-    if (notes.size() > MemoCapacity) throw EMemoCapacity("Text exceeds memo capacity");
+    if (notes.size() > capacity) throw EMemoCapacity("Text exceeds memo capacity");
     return notes;
 }
 

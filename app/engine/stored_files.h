@@ -61,9 +61,9 @@ void WriteSettings(const QString& path, const SettingsTexts& texts);
 
 // The content of the notes with every line break as CR LF, up to a NUL.
 // Raises "Cannot open file %s" (full path) when missing or unreadable and
-// "Text exceeds memo capacity" when larger than MemoCapacity characters.
+// "Text exceeds memo capacity" when larger than the capacity in characters.
 inline constexpr qsizetype MemoCapacity = 64 * 1024 * 1024;
-QString ReadNotes(const QString& path);
+QString ReadNotes(const QString& path, qsizetype capacity = MemoCapacity);
 
 // The text exactly, line breaks written as CR LF, none added at the end.
 // Raises "Cannot create file %s" (full path).

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "app/engine/angle_text.h"
+#include "app/engine/site.h"
+#include "astro/errors.h"
+
+namespace veltrano {
+namespace {
+
+struct AngleCase {
+    const char* text;
+    long double degrees;
+};
+
+class ParseAngleTextValues : public ::testing::TestWithParam<AngleCase> {};
+
+TEST_P(ParseAngleTextValues, GivesDecimalDegrees)
+{
+    EXPECT_NEAR(static_cast<double>(ParseAngleText(QString::fromUtf8(GetParam().text))),
+                static_cast<double>(GetParam().degrees), 1e-12)
+        << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, ParseAngleTextValues,
+    ::testing::Values(AngleCase{"+41:48:00", 41.8L}, AngleCase{"+12:36:00", 12.6L},
+                      AngleCase{"41", 41}, AngleCase{"41:30", 41.5L}, AngleCase{"+41:48:", 41.8L},
+                      AngleCase{"-0:30:00", -0.5L}, AngleCase{"0:30:00", 0.5L},
+                      AngleCase{"- 12:30:00", -12.5L}, AngleCase{" 12:30:00", 12.5L},
+                      AngleCase{"12:30", 12.5L}, AngleCase{"12", 12},
+                      AngleCase{"12:30:15:99", 12 + 30 / 60.0L + 15 / 3600.0L},
+                      AngleCase{"10:90:00", 11.5L}, AngleCase{"-149:54:01", -(149 + 54 / 60.0L + 1 / 3600.0L)},
+                      AngleCase{"12:-30:00", -11.5L}, AngleCase{"12: 30", 12.5L}));
+
+struct BadAngleCase {
+    const char* text;
+    const char* message;
+};
+
+class ParseAngleTextErrors : public ::testing::TestWithParam<BadAngleCase> {};
+
+TEST_P(ParseAngleTextErrors, RaiseTheConversionErrorWithTheField)
+{
+    try {
+        ParseAngleText(QString::fromUtf8(GetParam().text));
+        FAIL() << "no error for " << GetParam().text;
+    } catch (const astro::EConvertError& e) {
+        EXPECT_STREQ(e.what(), GetParam().message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, ParseAngleTextErrors,
+    ::testing::Values(BadAngleCase{"41.5", "'41.5' is not a valid integer value"},
+                      BadAngleCase{"abc", "'abc' is not a valid integer value"},
+                      BadAngleCase{"", "'' is not a valid integer value"},
+                      BadAngleCase{"+41:", "'' is not a valid integer value"},
+                      BadAngleCase{"12:3x:00", "'3x' is not a valid integer value"},
+                      // the second try, without the sign, reports its own field
+                      BadAngleCase{"+ x:00", "'x' is not a valid integer value"},
+                      BadAngleCase{"12:30 ", "'30 ' is not a valid integer value"},
+                      BadAngleCase{"Roma +41:54:00", "'Roma +41' is not a valid integer value"},
+                      BadAngleCase{"3000000000", "'3000000000' is not a valid integer value"}));
+
+TEST(StrToInt, AcceptsLeadingBlanksAndOneSignWithin32Bits)
+{
+    EXPECT_EQ(StrToInt(QStringLiteral("  +42")), 42);
+    EXPECT_EQ(StrToInt(QStringLiteral("-0")), 0);
+    EXPECT_EQ(StrToInt(QStringLiteral("2147483647")), 2147483647);
+    EXPECT_EQ(StrToInt(QStringLiteral("-2147483648")), -2147483647 - 1);
+    for (const char* bad : {"2147483648", "-2147483649", "+", "--1", "1 ", "$1A", "\t1", "１"})
+        EXPECT_THROW(StrToInt(QString::fromUtf8(bad)), astro::EConvertError) << bad;
+}
+
+TEST(NthPos, FindsTheNthOccurrenceOrCountsPastTheEnd)
+{
+    const QString s = QStringLiteral("12:30:15:99");
+    EXPECT_EQ(NthPos(QStringLiteral(":"), s, 1), 3);
+    EXPECT_EQ(NthPos(QStringLiteral(":"), s, 2), 6);
+    EXPECT_EQ(NthPos(QStringLiteral(":"), s, 3), 9);
+    EXPECT_EQ(NthPos(QStringLiteral(":"), s, 4), 12);
+    EXPECT_EQ(NthPos(QStringLiteral(":"), s, 6), 14);
+    EXPECT_EQ(NthPos(QStringLiteral(":"), s, 0), 0);
+    EXPECT_EQ(NthPos(QStringLiteral("aa"), QStringLiteral("aaa"), 2), 2);  // overlapping
+    EXPECT_EQ(NthPos(QString(), s, 1), 12);
+}
+
+TEST(SplitPlaceLine, TakesTheTextsBetweenBlankCommaAndEnd)
+{
+    const PlaceLineTexts roma = SplitPlaceLine(QStringLiteral("Roma +41:54:00,+12:29:00"));
+    EXPECT_FALSE(roma.Blank);
+    EXPECT_EQ(roma.Latitude, QStringLiteral("+41:54:00"));
+    EXPECT_EQ(roma.Longitude, QStringLiteral("+12:29:00"));
+
+    const PlaceLineTexts nameless = SplitPlaceLine(QStringLiteral("+41:54:00,+12:29:00"));
+    EXPECT_EQ(nameless.Latitude, QStringLiteral("+41:54:00"));
+    EXPECT_EQ(nameless.Longitude, QStringLiteral("+12:29:00"));
+
+    // A name with a blank puts part of it into the latitude text.
+    const PlaceLineTexts twoWords = SplitPlaceLine(QStringLiteral("San Marino +43:56:08,+12:26:48"));
+    EXPECT_EQ(twoWords.Latitude, QStringLiteral("Marino +43:56:08"));
+    EXPECT_THROW(ParseAngleText(twoWords.Latitude), astro::EConvertError);
+
+    // Without a comma the latitude is empty and the longitude the whole line.
+    const PlaceLineTexts noComma = SplitPlaceLine(QStringLiteral("Roma +41:54:00"));
+    EXPECT_FALSE(noComma.Blank);
+    EXPECT_EQ(noComma.Latitude, QString());
+    EXPECT_EQ(noComma.Longitude, QStringLiteral("Roma +41:54:00"));
+
+    EXPECT_TRUE(SplitPlaceLine(QString()).Blank);
+    EXPECT_TRUE(SplitPlaceLine(QStringLiteral("  \t ")).Blank);
+}
+
+TEST(PlaceName, IsTheTextBeforeTheFirstBlank)
+{
+    EXPECT_EQ(PlaceName(QStringLiteral("Reggio_Emilia +44:41:52,+10:37:51")),
+              QStringLiteral("Reggio_Emilia"));
+    EXPECT_EQ(PlaceName(QStringLiteral("+41:54:00,+12:29:00")), QString());
+}
+
+TEST(Site, LongitudeIsThreeSixtyMinusTheEastLongitude)
+{
+    EXPECT_NEAR(static_cast<double>(LatitudeFromText(DesignLatitudeText.toString())), 41.8, 1e-12);
+    EXPECT_NEAR(static_cast<double>(LongitudeFromText(DesignLongitudeText.toString())), 347.4, 1e-12);
+    EXPECT_NEAR(static_cast<double>(LongitudeFromText(QStringLiteral("-74:00:00"))), 434, 1e-12);
+    const Site site = SiteFromTexts(QStringLiteral("-33:52:04"), QStringLiteral("+151:12:26"));
+    EXPECT_LT(site.SiteLatitude, 0);
+    EXPECT_NEAR(static_cast<double>(site.SiteLongitude), 360 - (151 + 12 / 60.0 + 26 / 3600.0), 1e-12);
+}
+
+}  // namespace
+}  // namespace veltrano

@@ -1,0 +1,200 @@
+#include <csignal>
+#include <sys/resource.h>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "app/engine/stored_files.h"
+
+namespace veltrano {
+namespace {
+
+class StoredFiles : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+    QString Path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
+    void Write(const char* name, const QByteArray& bytes) const
+    {
+        QFile file(Path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QByteArray Read(const char* name) const
+    {
+        QFile file(Path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    QTemporaryDir dir_;
+};
+
+TEST_F(StoredFiles, PlacesAreAbsentWithoutTheFile)
+{
+    EXPECT_FALSE(ReadPlaces(Path("luoghi.ini")));
+    QDir(dir_.path()).mkdir(QStringLiteral("luoghi.ini"));  // a folder is no file
+    EXPECT_FALSE(ReadPlaces(Path("luoghi.ini")));
+}
+
+TEST_F(StoredFiles, PlacesAreTheLinesOfTheFile)
+{
+    Write("luoghi.ini", QByteArray("Roma +41:53:31,+12:30:41\r\n\r\nB 1\rC 2\nD 3\r\n"));
+    const auto places = ReadPlaces(Path("luoghi.ini"));
+    ASSERT_TRUE(places);
+    EXPECT_EQ(*places, QStringList({QStringLiteral("Roma +41:53:31,+12:30:41"), QString(),
+                                    QStringLiteral("B 1"), QStringLiteral("C 2"),
+                                    QStringLiteral("D 3")}));
+}
+
+TEST_F(StoredFiles, ANulEndsThePlaces)
+{
+    Write("luoghi.ini", QByteArray("A 1\r\nB 2\0C 3\r\n", 14));
+    EXPECT_EQ(*ReadPlaces(Path("luoghi.ini")), QStringList({QStringLiteral("A 1"), QStringLiteral("B 2")}));
+}
+
+TEST_F(StoredFiles, TextIsUtf8WhenValidAndWindows1252Otherwise)
+{
+    Write("luoghi.ini", QByteArray("Forl\xEC +44:13:20,+12:02:28\r\nK\x80ln x"));
+    EXPECT_EQ(*ReadPlaces(Path("luoghi.ini")),
+              QStringList({QString::fromUtf8("Forlì +44:13:20,+12:02:28"), QString::fromUtf8("K€ln x")}));
+    Write("luoghi.ini", QByteArray("\xEF\xBB\xBF" "Forl\xC3\xAC 1"));
+    EXPECT_EQ(*ReadPlaces(Path("luoghi.ini")), QStringList({QString::fromUtf8("Forlì 1")}));
+}
+
+TEST_F(StoredFiles, SettingsAreAbsentWithoutTheFile)
+{
+    EXPECT_FALSE(ReadSettings(Path("veltrano.ini")));
+}
+
+TEST_F(StoredFiles, SettingsAreTwoLinesEachEndedByCrLf)
+{
+    WriteSettings(Path("veltrano.ini"), {QStringLiteral("+41:48:00"), QStringLiteral("+12:36:00")});
+    EXPECT_EQ(Read("veltrano.ini"), QByteArray("+41:48:00\r\n+12:36:00\r\n"));
+    const auto texts = ReadSettings(Path("veltrano.ini"));
+    ASSERT_TRUE(texts);
+    EXPECT_EQ(texts->Latitude, QStringLiteral("+41:48:00"));
+    EXPECT_EQ(texts->Longitude, QStringLiteral("+12:36:00"));
+}
+
+TEST_F(StoredFiles, SettingsLinesEndAtCrOrLfAndCharacter26EndsTheFile)
+{
+    struct Case {
+        QByteArray bytes;
+        const char* latitude;
+        const char* longitude;
+    };
+    const Case cases[] = {
+        {QByteArray("+41:48:00\r+12:36:00"), "+41:48:00", "+12:36:00"},
+        {QByteArray("+41:48:00\n+12:36:00\n"), "+41:48:00", "+12:36:00"},
+        {QByteArray("+41:48:00\r\n+12:36:00\r\nthird\r\n"), "+41:48:00", "+12:36:00"},
+        {QByteArray("+41:48:00\r\n+12:36\x1A:00\r\n"), "+41:48:00", "+12:36"},
+        {QByteArray("+41:48:00"), "+41:48:00", ""},
+        {QByteArray(), "", ""},
+    };
+    for (const Case& c : cases) {
+        Write("veltrano.ini", c.bytes);
+        const auto texts = ReadSettings(Path("veltrano.ini"));
+        ASSERT_TRUE(texts);
+        EXPECT_EQ(texts->Latitude, QString::fromLatin1(c.latitude)) << c.bytes.toStdString();
+        EXPECT_EQ(texts->Longitude, QString::fromLatin1(c.longitude)) << c.bytes.toStdString();
+    }
+}
+
+TEST_F(StoredFiles, SettingsAreWrittenInWindows1252WhenTheyFit)
+{
+    WriteSettings(Path("veltrano.ini"), {QString::fromUtf8("è"), QString::fromUtf8("€")});
+    EXPECT_EQ(Read("veltrano.ini"), QByteArray("\xE8\r\n\x80\r\n"));
+    EXPECT_EQ(ReadSettings(Path("veltrano.ini"))->Latitude, QString::fromUtf8("è"));
+    WriteSettings(Path("veltrano.ini"), {QString::fromUtf8("ł"), QString::fromUtf8("è")});
+    EXPECT_EQ(Read("veltrano.ini"), QByteArray("\xC5\x82\r\n\xC3\xA8\r\n"));
+    EXPECT_EQ(ReadSettings(Path("veltrano.ini"))->Longitude, QString::fromUtf8("è"));
+}
+
+TEST_F(StoredFiles, SettingsThatCannotBeWrittenRaiseTheIoError)
+{
+    try {
+        WriteSettings(dir_.filePath(QStringLiteral("missing/veltrano.ini")), {});
+        FAIL();
+    } catch (const EInOutError& e) {
+        EXPECT_STREQ(e.what(), "I/O error 2");
+    }
+}
+
+TEST_F(StoredFiles, MissingNotesRaiseCannotOpenWithTheFullPath)
+{
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir_.path());
+    try {
+        ReadNotes(QStringLiteral("note.txt"));
+        ADD_FAILURE() << "no error";
+    } catch (const EFOpenError& e) {
+        EXPECT_EQ(QString::fromStdString(e.what()),
+                  QStringLiteral("Cannot open file ") + QDir::toNativeSeparators(Path("note.txt")));
+    }
+    QDir::setCurrent(previous);
+}
+
+TEST_F(StoredFiles, NotesLineBreaksBecomeCrLf)
+{
+    Write("note.txt", QByteArray("uno\ndue\rtre\r\nquattro\r\n"));
+    EXPECT_EQ(ReadNotes(Path("note.txt")), QStringLiteral("uno\r\ndue\r\ntre\r\nquattro\r\n"));
+    Write("note.txt", QByteArray("prima\0dopo", 10));
+    EXPECT_EQ(ReadNotes(Path("note.txt")), QStringLiteral("prima"));
+    Write("note.txt", QByteArray());
+    EXPECT_EQ(ReadNotes(Path("note.txt")), QString());
+}
+
+TEST_F(StoredFiles, NotesAreWrittenExactlyWithoutAFinalLineBreak)
+{
+    WriteNotes(Path("note.txt"), QStringLiteral("uno\ndue\r\n\ntre"));
+    EXPECT_EQ(Read("note.txt"), QByteArray("uno\r\ndue\r\n\r\ntre"));
+    WriteNotes(Path("note.txt"), QString::fromUtf8("città\n"));
+    EXPECT_EQ(Read("note.txt"), QByteArray("citt\xE0\r\n"));
+    EXPECT_EQ(ReadNotes(Path("note.txt")), QString::fromUtf8("città\r\n"));
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList({QStringLiteral("note.txt")}));
+}
+
+TEST_F(StoredFiles, NotesLargerThanTheMemoRaise)
+{
+    Write("note.txt", QByteArray("0123456789\n"));
+    EXPECT_EQ(ReadNotes(Path("note.txt"), 12).size(), 12);
+    try {
+        ReadNotes(Path("note.txt"), 11);
+        FAIL();
+    } catch (const EMemoCapacity& e) {
+        EXPECT_STREQ(e.what(), "Text exceeds memo capacity");
+    }
+}
+
+TEST_F(StoredFiles, NotesThatCannotBeCreatedRaiseWithTheFullPath)
+{
+    const QString path = dir_.filePath(QStringLiteral("missing/note.txt"));
+    try {
+        WriteNotes(path, QStringLiteral("x"));
+        FAIL();
+    } catch (const EFCreateError& e) {
+        EXPECT_EQ(QString::fromStdString(e.what()),
+                  QStringLiteral("Cannot create file ") + QDir::toNativeSeparators(path));
+    }
+}
+
+// A save that fails half-way (here the file size limit) leaves the old file whole.
+TEST_F(StoredFiles, AFailedSaveLeavesTheOldFile)
+{
+    WriteNotes(Path("note.txt"), QStringLiteral("old notes"));
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    EXPECT_THROW(WriteNotes(Path("note.txt"), QString(100000, u'x')), EFCreateError);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(Read("note.txt"), QByteArray("old notes"));
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList({QStringLiteral("note.txt")}));
+}
+
+}  // namespace
+}  // namespace veltrano
