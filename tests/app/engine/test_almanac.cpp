@@ -1,0 +1,294 @@
+#include <gtest/gtest.h>
+
+#include "app/engine/almanac.h"
+#include "app/engine/date_time_fields.h"
+#include "app/engine/planetary_tables.h"
+#include "astro/calendar.h"
+#include "astro/errors.h"
+#include "astro/moon_phases.h"
+#include "astro/rise_set.h"
+#include "astro/seasons.h"
+#include "recording_view.h"
+
+namespace veltrano {
+namespace {
+
+using astro::EncodeDate;
+
+const QString Old = QStringLiteral("old");
+
+// The almanac of the window's design site (41°48' N, 12°36' E) in Italian,
+// on the Italian zone rule, writing into a view that shows "old" everywhere.
+class AlmanacTest : public ::testing::Test {
+protected:
+    AlmanacTest()
+        : formats_(LocaleFormats::FromLocale(QLocale(QLocale::Italian, QLocale::Italy))),
+          zone_(ParsePosixZoneRule("CET-1CEST,M3.5.0,M10.5.0/3")),
+          almanac_(view_, formats_, zone_)
+    {
+        almanac_.site = SiteFromTexts(QStringLiteral("+41:48:00"), QStringLiteral("+12:36:00"));
+        for (int i = 0; i < AlmanacLabelCount; ++i) view_.labels[static_cast<AlmanacLabel>(i)] = Old;
+    }
+    void AtSvalbard() { almanac_.site = SiteFromTexts(QStringLiteral("+78:00:00"), QStringLiteral("+15:00:00")); }
+    void MarkSharedValues()
+    {
+        almanac_.FirstHourStart = HourMinute{99, 99};
+        almanac_.DayHourMinutes = -1;
+        almanac_.NightHourMinutes = -1;
+    }
+    void ExpectSharedValuesMarked() const
+    {
+        EXPECT_EQ(almanac_.FirstHourStart.Hour, 99);
+        EXPECT_EQ(almanac_.DayHourMinutes, -1);
+        EXPECT_EQ(almanac_.NightHourMinutes, -1);
+    }
+
+    RecordingView view_;
+    LocaleFormats formats_;
+    FixedZoneRuleSource zone_;
+    Almanac almanac_;
+};
+
+TEST_F(AlmanacTest, FullModeWritesEveryValueInTheOrderOfItsSteps)
+{
+    view_.labels.clear();
+    almanac_.UpdateAlmanac(true, EncodeDate(2024, 1, 11));
+    const std::vector<std::string> order = {
+        "Luna", "LabelPercentualeLuna", "EtaLunare", "lunanuova", "primoquarto", "lunapiena",
+        "ultimoquarto", "fase", "albas", "tramontos", "culmines", "DurataGiorno", "duratanotte",
+        "LabelOraMagica", "labeloramagicanotte", "primavera", "primavera1", "estate", "estate1",
+        "autunno", "autunno1", "inverno", "inverno1", "perielio", "apogeo", "Albal", "Culminel",
+        "tramontol"};
+    EXPECT_EQ(view_.writes, order);
+    EXPECT_EQ(view_.moonDate, EncodeDate(2024, 1, 11));
+    EXPECT_EQ(view_.Label(AlmanacLabel::LabelPercentualeLuna), QStringLiteral("0,5%"));
+    EXPECT_EQ(view_.Label(AlmanacLabel::EtaLunare), QStringLiteral("29,0 giorni"));
+    EXPECT_EQ(view_.Label(AlmanacLabel::lunanuova), QStringLiteral("11/01/24  11:58"));
+    EXPECT_EQ(view_.Label(AlmanacLabel::albas), QStringLiteral("07:36:13"));
+    EXPECT_EQ(view_.Label(AlmanacLabel::tramontos), QStringLiteral("16:58:38"));
+    EXPECT_EQ(view_.Label(AlmanacLabel::culmines), QStringLiteral("12:17:17"));
+    EXPECT_EQ(view_.Label(AlmanacLabel::DurataGiorno), QStringLiteral("9h 22m"));
+    EXPECT_EQ(view_.Label(AlmanacLabel::duratanotte), QStringLiteral("14h 37m"));
+    EXPECT_EQ(view_.Label(AlmanacLabel::LabelOraMagica), QStringLiteral("46,8 m"));
+    EXPECT_EQ(view_.Label(AlmanacLabel::labeloramagicanotte), QStringLiteral("73,1 m"));
+    EXPECT_EQ(almanac_.FirstHourStart.Hour, 7);
+    EXPECT_EQ(almanac_.FirstHourStart.Minute, 36);
+    EXPECT_EQ(almanac_.DayHourMinutes, 562.0 / 12);
+    EXPECT_EQ(almanac_.NightHourMinutes, 877.0 / 12);
+    // Every value label that shows an instant has it told beside its text.
+    EXPECT_EQ(view_.instants.size(), 20u);
+}
+
+TEST_F(AlmanacTest, HoursOnlyModeSetsTheSharedValuesAndTouchesNoLabel)
+{
+    almanac_.UpdateAlmanac(true, EncodeDate(2024, 1, 11));
+    const HourMinute first = almanac_.FirstHourStart;
+    const double day = almanac_.DayHourMinutes;
+    const double night = almanac_.NightHourMinutes;
+    RecordingView other;
+    Almanac hoursOnly(other, formats_, zone_);
+    hoursOnly.site = almanac_.site;
+    hoursOnly.UpdateAlmanac(false, EncodeDate(2024, 1, 11));
+    EXPECT_TRUE(other.writes.empty());
+    EXPECT_FALSE(other.moonDate);
+    EXPECT_EQ(hoursOnly.FirstHourStart.Hour, first.Hour);
+    EXPECT_EQ(hoursOnly.FirstHourStart.Minute, first.Minute);
+    EXPECT_EQ(hoursOnly.DayHourMinutes, day);
+    EXPECT_EQ(hoursOnly.NightHourMinutes, night);
+}
+
+struct PhaseWordCase {
+    int year, month, day;
+    const char* word;  // "old": the label keeps its text
+};
+
+class PhaseWord : public AlmanacTest, public ::testing::WithParamInterface<PhaseWordCase> {};
+
+TEST_P(PhaseWord, FollowsTheFourTestsInOrder)
+{
+    const PhaseWordCase& c = GetParam();
+    almanac_.UpdateAlmanac(true, EncodeDate(c.year, c.month, c.day));
+    EXPECT_EQ(view_.Label(AlmanacLabel::fase), QString::fromUtf8(c.word));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Days, PhaseWord,
+    ::testing::Values(
+        PhaseWordCase{2024, 1, 11, "Luna nuova"},  // new moon at 11:58 of the day
+        PhaseWordCase{2024, 1, 25, "Luna piena"},  // full moon at 17:55 of the day
+        PhaseWordCase{2024, 1, 15, "Crescente"},
+        PhaseWordCase{2024, 2, 1, "Calante"},
+        // new moon at 23:00 the day before: the least lit of three days, and
+        // no phase instant on the day
+        PhaseWordCase{2024, 2, 10, "old"},
+        // full moon at 23:49 the day before: the most lit of three days
+        PhaseWordCase{2024, 4, 24, "Calante"}));
+
+TEST_F(AlmanacTest, SeasonsShowTheFirstInstantAtOrAfterTheDay)
+{
+    almanac_.UpdateAlmanac(true, EncodeDate(2024, 3, 20));  // equinox at 03:07 of the day
+    EXPECT_EQ(view_.Label(AlmanacLabel::primavera), QStringLiteral("20 marzo 2024  03:07"));
+    EXPECT_EQ(view_.Label(AlmanacLabel::primavera1), view_.Label(AlmanacLabel::primavera));
+    EXPECT_EQ(view_.Label(AlmanacLabel::estate), QStringLiteral("20 giugno 2024  20:52"));
+
+    almanac_.UpdateAlmanac(true, EncodeDate(2024, 3, 21));  // the day after it
+    EXPECT_EQ(view_.Label(AlmanacLabel::primavera), QStringLiteral("20 marzo 2025  09:02"));
+    EXPECT_EQ(view_.instants.at(AlmanacLabel::primavera), astro::SeasonStartTime(2025, astro::Spring));
+
+    almanac_.UpdateAlmanac(true, EncodeDate(2024, 12, 25));  // after the December solstice
+    EXPECT_EQ(view_.Label(AlmanacLabel::inverno), QStringLiteral("21 dicembre 2025  15:04"));
+    EXPECT_EQ(view_.Label(AlmanacLabel::inverno1), view_.Label(AlmanacLabel::inverno));
+    for (const AlmanacLabel label : {AlmanacLabel::primavera, AlmanacLabel::estate, AlmanacLabel::autunno})
+        EXPECT_TRUE(view_.Label(label).contains(QStringLiteral("2025"))) << ControlName(label);
+}
+
+TEST_F(AlmanacTest, PerihelionIsInEarlyJanuary)
+{
+    almanac_.UpdateAlmanac(true, EncodeDate(2024, 1, 1));
+    DateTimeFields f = DecodeDateTime(view_.instants.at(AlmanacLabel::perielio));
+    EXPECT_EQ(f.Year, 2024);
+    EXPECT_EQ(f.Month, 1);
+    EXPECT_LE(f.Day, 5);
+    almanac_.UpdateAlmanac(true, EncodeDate(2024, 1, 11));
+    f = DecodeDateTime(view_.instants.at(AlmanacLabel::perielio));
+    EXPECT_EQ(f.Year, 2025);
+    EXPECT_EQ(view_.Label(AlmanacLabel::perielio), QStringLiteral("03/01/25  11:56"));
+}
+
+// At 78° N in June the Sun does not set: sunrise (step 6) fails.
+TEST_F(AlmanacTest, APolarDayStopsFullModeAtSunriseKeepingTheRest)
+{
+    AtSvalbard();
+    MarkSharedValues();
+    EXPECT_THROW(almanac_.UpdateAlmanac(true, EncodeDate(2024, 6, 21)), astro::E_NoRiseSet);
+    EXPECT_EQ(view_.moonDate, EncodeDate(2024, 6, 21));
+    EXPECT_EQ(view_.writes.back(), "fase");
+    for (const AlmanacLabel label : {AlmanacLabel::LabelPercentualeLuna, AlmanacLabel::EtaLunare,
+                                     AlmanacLabel::lunanuova, AlmanacLabel::ultimoquarto})
+        EXPECT_NE(view_.Label(label), Old) << ControlName(label);
+    for (int i = static_cast<int>(AlmanacLabel::albas); i < AlmanacLabelCount; ++i)
+        EXPECT_EQ(view_.Label(static_cast<AlmanacLabel>(i)), Old) << ControlName(static_cast<AlmanacLabel>(i));
+    ExpectSharedValuesMarked();
+}
+
+TEST_F(AlmanacTest, APolarDayStopsHoursOnlyModeBeforeTheSharedValues)
+{
+    AtSvalbard();
+    MarkSharedValues();
+    EXPECT_THROW(almanac_.UpdateAlmanac(false, EncodeDate(2024, 6, 21)), astro::E_NoRiseSet);
+    ExpectSharedValuesMarked();
+    EXPECT_TRUE(view_.writes.empty());
+}
+
+TEST_F(AlmanacTest, AFailingFirstDayLeavesBothGridsUnchanged)
+{
+    AtSvalbard();
+    EXPECT_THROW(almanac_.FillPlanetaryHours(EncodeDate(2024, 6, 21)), astro::E_NoRiseSet);
+    EXPECT_TRUE(view_.cells.empty());
+    EXPECT_TRUE(view_.widths.empty());
+}
+
+TEST_F(AlmanacTest, AFailingDayInTheWeekKeepsTheColumnsBeforeIt)
+{
+    AtSvalbard();
+    RecordingView scratch;
+    Almanac probe(scratch, formats_, zone_);
+    probe.site = almanac_.site;
+    const auto hoursWork = [&](astro::TDateTime d) {
+        try {
+            probe.UpdateAlmanac(false, d);
+            return true;
+        } catch (const astro::E_NoRiseSet&) {
+            return false;
+        }
+    };
+    // The week in spring in which the polar day begins after its Monday.
+    astro::TDateTime monday = EncodeDate(2024, 3, 4);
+    int failing = 0;  // the first column whose day fails
+    for (; failing == 0; monday += 7) {
+        ASSERT_LT(monday, EncodeDate(2024, 6, 1));
+        if (!hoursWork(monday)) continue;
+        for (int c = 2; c <= 7 && failing == 0; ++c)
+            if (!hoursWork(monday + (c - 1))) failing = c;
+    }
+    monday -= 7;
+
+    EXPECT_THROW(almanac_.FillPlanetaryHours(monday + 6), astro::E_NoRiseSet);
+    for (int c = 1; c <= 7; ++c) {
+        EXPECT_FALSE(view_.Cell(AlmanacGrid::Pianeti, c, 0).isEmpty());
+        EXPECT_FALSE(view_.Cell(AlmanacGrid::Proprieta, c, 0).isEmpty());
+        // A column is written once the hours-only call of its day succeeded.
+        EXPECT_EQ(view_.Cell(AlmanacGrid::Pianeti, c, 1).isEmpty(), c >= failing) << c;
+    }
+    EXPECT_EQ(view_.Cell(AlmanacGrid::Pianeti, 0, 24), QStringLiteral("24"));
+}
+
+TEST_F(AlmanacTest, ASundayShowsTheWeekFromTheMondayBefore)
+{
+    almanac_.FillPlanetaryHours(EncodeDate(2024, 1, 14));
+    EXPECT_EQ(view_.widths.at({AlmanacGrid::Pianeti, 0}), 20);
+    EXPECT_EQ(view_.Cell(AlmanacGrid::Pianeti, 0, 0), QString());
+    EXPECT_EQ(view_.Cell(AlmanacGrid::Pianeti, 1, 0), QStringLiteral("Lunedi 8"));
+    EXPECT_EQ(view_.Cell(AlmanacGrid::Pianeti, 7, 0), QStringLiteral("DOMENICA 14"));
+    EXPECT_EQ(view_.Cell(AlmanacGrid::Proprieta, 1, 0), QStringLiteral("Lunedi"));
+    EXPECT_EQ(view_.Cell(AlmanacGrid::Proprieta, 7, 0), QStringLiteral("DOMENICA"));
+    for (int r = 1; r <= 24; ++r)
+        EXPECT_EQ(view_.Cell(AlmanacGrid::Pianeti, 0, r), QString::number(r));
+    EXPECT_EQ(view_.Cell(AlmanacGrid::Pianeti, 1, 1), QStringLiteral("07:36 Luna"));
+    EXPECT_EQ(view_.Cell(AlmanacGrid::Pianeti, 1, 2), QStringLiteral("08:23 Saturno"));
+
+    // The shared values are left for the Monday after the week.
+    RecordingView other;
+    Almanac monday(other, formats_, zone_);
+    monday.site = almanac_.site;
+    monday.UpdateAlmanac(false, EncodeDate(2024, 1, 15));
+    EXPECT_EQ(almanac_.DayHourMinutes, monday.DayHourMinutes);
+    EXPECT_EQ(almanac_.NightHourMinutes, monday.NightHourMinutes);
+    EXPECT_EQ(almanac_.FirstHourStart.Minute, monday.FirstHourStart.Minute);
+}
+
+TEST_F(AlmanacTest, PlanetsFollowTheirCycleAcrossTheWeek)
+{
+    almanac_.FillPlanetaryHours(EncodeDate(2024, 1, 10));
+    const QStringList monday = {QStringLiteral("Luna"), QStringLiteral("Saturno"), QStringLiteral("Giove"),
+                                QStringLiteral("Marte"), QStringLiteral("Sole"), QStringLiteral("Venere"),
+                                QStringLiteral("Mercurio"), QStringLiteral("Luna")};
+    for (int r = 1; r <= 8; ++r)
+        EXPECT_TRUE(view_.Cell(AlmanacGrid::Pianeti, 1, r).endsWith(u' ' + monday[r - 1])) << r;
+    EXPECT_TRUE(view_.Cell(AlmanacGrid::Pianeti, 1, 24).endsWith(QStringLiteral(" Giove")));
+    EXPECT_TRUE(view_.Cell(AlmanacGrid::Pianeti, 2, 1).endsWith(QStringLiteral(" Marte")));
+    EXPECT_EQ(view_.Cell(AlmanacGrid::Pianeti, 3, 0), QStringLiteral("MERCOLEDI 10"));
+    // Each day begins with its ruler, which the cycle reaches after 24 hours.
+    for (int c = 1; c <= 7; ++c) {
+        const QString ruler = QString::fromLatin1(PlanetNames[DayRulers[static_cast<std::size_t>(c - 1)]]);
+        EXPECT_TRUE(view_.Cell(AlmanacGrid::Pianeti, c, 1).endsWith(u' ' + ruler)) << c;
+    }
+}
+
+TEST_F(AlmanacTest, AWeekAcrossTwoMonthsShowsBothMonthsDays)
+{
+    almanac_.FillPlanetaryHours(EncodeDate(2024, 7, 31));
+    const QStringList headers = {QStringLiteral("Lunedi 29"), QStringLiteral("Martedi 30"),
+                                 QStringLiteral("MERCOLEDI 31"), QStringLiteral("Giovedi 1"),
+                                 QStringLiteral("Venerdi 2"), QStringLiteral("Sabato 3"),
+                                 QStringLiteral("Domenica 4")};
+    for (int c = 1; c <= 7; ++c) EXPECT_EQ(view_.Cell(AlmanacGrid::Pianeti, c, 0), headers[c - 1]);
+}
+
+TEST_F(AlmanacTest, PropertiesGiveEachWeekdaysPlanetMetalAndColour)
+{
+    almanac_.FillProperties();
+    EXPECT_EQ(view_.Cell(AlmanacGrid::Proprieta, 0, 1), QStringLiteral("Pianeta"));
+    EXPECT_EQ(view_.Cell(AlmanacGrid::Proprieta, 0, 2), QStringLiteral("Metallo"));
+    EXPECT_EQ(view_.Cell(AlmanacGrid::Proprieta, 0, 3), QStringLiteral("Colore"));
+    const char* expected[7][3] = {{"Luna", "Argento", "Bianco"},  {"Marte", "Ferro", "Rosso"},
+                                  {"Mercurio", "Mercurio", "Porpora"}, {"Giove", "Stagno", "Blu"},
+                                  {"Venere", "Rame", "Verde"},    {"Saturno", "Piombo", "Nero"},
+                                  {"Sole", "Oro", "Giallo"}};
+    for (int c = 1; c <= 7; ++c)
+        for (int r = 1; r <= 3; ++r)
+            EXPECT_EQ(view_.Cell(AlmanacGrid::Proprieta, c, r), QString::fromLatin1(expected[c - 1][r - 1]));
+}
+
+}  // namespace
+}  // namespace veltrano
