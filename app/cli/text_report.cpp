@@ -1,0 +1,90 @@
+#include <algorithm>
+#include <span>
+
+#include "app/cli/captions.h"
+#include "app/cli/reports.h"
+#include "app/engine/date_time_fields.h"
+#include "app/engine/planetary_hours.h"
+
+namespace veltrano {
+
+namespace {
+
+qsizetype CaptionWidth(std::span<const CaptionedLabel> rows)
+{
+    qsizetype width = 0;
+    for (const CaptionedLabel& row : rows)
+        width = std::max(width, QString::fromUtf8(row.caption).size());
+    return width;
+}
+
+// The computed values of one group under its title, captions padded to the
+// width; nothing when none was computed.
+QString Group(const QString& titleIndent, const QString& title,
+              std::span<const CaptionedLabel> rows, qsizetype width,
+              const CollectedAlmanac& almanac)
+{
+    QString out;
+    for (const CaptionedLabel& row : rows) {
+        const auto it = almanac.labels.find(row.label);
+        if (it == almanac.labels.end()) continue;
+        out += titleIndent + QStringLiteral("  ") +
+               QString::fromUtf8(row.caption).leftJustified(width + 2) + it->second + u'\n';
+    }
+    return out.isEmpty() ? QString() : titleIndent + title + u'\n' + out;
+}
+
+// A grid in columns as wide as their widest text, the hour numbers of the
+// first column of Pianeti to the right; rows never written are left out.
+QString Table(const CollectedAlmanac& almanac, AlmanacGrid grid, int rows)
+{
+    const bool numbered = grid == AlmanacGrid::Pianeti;
+    constexpr int Columns = 8;
+    std::array<qsizetype, Columns> widths{};
+    for (int c = 0; c < Columns; ++c)
+        for (int r = 0; r < rows; ++r)
+            widths[c] = std::max(widths[c], almanac.Cell(grid, c, r).size());
+    QString out;
+    for (int r = 0; r < rows; ++r) {
+        QString line;
+        bool written = false;
+        for (int c = 0; c < Columns; ++c) {
+            const QString text = almanac.Cell(grid, c, r);
+            written = written || !text.isEmpty();
+            line += QStringLiteral("  ") +
+                    (c == 0 && numbered ? text.rightJustified(widths[c]) : text.leftJustified(widths[c]));
+        }
+        while (line.endsWith(u' ')) line.chop(1);
+        if (written) out += line + u'\n';
+    }
+    return out;
+}
+
+}  // namespace
+
+QString TextReport(const AlmanacRequest& request, const CollectedAlmanac& almanac,
+                   const LocaleFormats& formats)
+{
+    QString out = QStringLiteral("Almanacco del %1\nLatitudine %2 N, longitudine %3 E\n")
+                      .arg(FormatDateTime(u"d mmmm yyyy", DateToDateTime(request.date), formats),
+                           request.latitudeText, request.longitudeText);
+
+    const qsizetype width = std::max(CaptionWidth(MoonCaptions), CaptionWidth(SunCaptions));
+    const QString calendar =
+        Group(QStringLiteral("  "), QStringLiteral("Luna"), MoonCaptions, width, almanac) +
+        Group(QStringLiteral("  "), QStringLiteral("Sole"), SunCaptions, width, almanac);
+    if (!calendar.isEmpty()) out += QStringLiteral("\nCalendario\n") + calendar;
+    const QString seasons = Group(QString(), QStringLiteral("Stagioni"), SeasonCaptions,
+                                  CaptionWidth(SeasonCaptions), almanac);
+    if (!seasons.isEmpty()) out += u'\n' + seasons;
+
+    if (request.week) {
+        const QString hours = Table(almanac, AlmanacGrid::Pianeti, PlanetaryHoursPerDay + 1);
+        if (!hours.isEmpty()) out += QStringLiteral("\nPianeti\n") + hours;
+        const QString properties = Table(almanac, AlmanacGrid::Proprieta, 4);
+        if (!properties.isEmpty()) out += QStringLiteral("\nProprieta\n") + properties;
+    }
+    return out;
+}
+
+}  // namespace veltrano
