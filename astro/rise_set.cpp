@@ -1,0 +1,194 @@
+#include "astro/rise_set.h"
+
+#include <cmath>
+
+#include "astro/angles.h"
+#include "astro/errors.h"
+#include "astro/fp_check.h"
+#include "astro/moon_position.h"
+#include "astro/rise_set_detail.h"
+#include "astro/sidereal_time.h"
+#include "astro/sun.h"
+#include "astro/topocentric.h"
+
+namespace astro {
+
+namespace {
+
+constexpr Extended kSunStandardAltitude = -0.8333L;
+constexpr Extended kMoonAltitudeConstant = 17.0L / 30;  // 34 arc minutes of refraction
+
+enum PassKind { kTransitPass = 0, kRisingPass = 1, kSettingPass = 2 };
+
+// The Moon's place as seen from the site (height 0).
+void TopocentricMoon(SkyPosition& position, TDateTime t, Extended latitude, Extended longitude)
+{
+    LunarPosition(position, t);
+    TopocentricCorrection(position, t, latitude, longitude, 0);
+}
+
+Extended StandardAltitude(bool sun, RiseSetEvent event, TDateTime date, Extended latitude,
+                          Extended longitude)
+{
+    switch (event) {
+    case Rising:
+    case Setting: {
+        if (sun) return kSunStandardAltitude;
+        SkyPosition moon;
+        TopocentricMoon(moon, date, latitude, longitude);
+        return 0.7275L * moon.HorizontalParallax - kMoonAltitudeConstant;
+    }
+    case CivilDawn:
+    case CivilDusk: return -6;
+    case NauticalDawn:
+    case NauticalDusk: return -12;
+    case AstronomicalDawn:
+    case AstronomicalDusk: return -18;
+    case Transit: break;
+    }
+    return 0;
+}
+
+// The fractional part (after truncation toward zero), moved into [0, 1).
+Extended DayFraction(Extended m)
+{
+    Extended f = m - std::trunc(m);
+    if (f < 0) f += 1;
+    return f;
+}
+
+}  // namespace
+
+Extended InterpolateThree(Extended y1, Extended y2, Extended y3, Extended n)
+{
+    // Right ascensions may wrap a whole turn between two days.
+    auto difference = [](Extended from, Extended to) {
+        Extended d = to - from;
+        if (d > 100) d -= 360;
+        if (d < -100) d += 360;
+        return d;
+    };
+    const Extended a = difference(y1, y2);
+    const Extended b = difference(y2, y3);
+    const Extended c = b - a;
+    return y2 + (n / 2) * (a + b + n * c);
+}
+
+namespace detail {
+
+Extended PassCorrection(const PassContext& context, int kind, Extended m)
+{
+    const Extended alpha = InterpolateThree(context.Alpha[0], context.Alpha[1], context.Alpha[2], m);
+    const Extended delta = InterpolateThree(context.Delta[0], context.Delta[1], context.Delta[2], m);
+    const Extended theta = context.Theta0 + 360.985647L * m;
+    Extended H = NormalizeDegrees(theta - context.Longitude - alpha);
+    if (H > 180) H -= 360;
+    const Extended h = ArcSinDeg(SinDeg(context.Latitude) * SinDeg(delta) +
+                                 CosDeg(context.Latitude) * CosDeg(delta) * CosDeg(H));
+    switch (kind) {
+    case kTransitPass: return -H / 360;
+    case kRisingPass:
+    case kSettingPass:
+        return (h - context.h0) / (360 * CosDeg(delta) * CosDeg(context.Latitude) * SinDeg(H));
+    default: return 0;
+    }
+}
+
+PassFractions SolvePass(const PassContext& context)
+{
+    const Extended numerator =
+        SinDeg(context.h0) - SinDeg(context.Latitude) * SinDeg(context.Delta[1]);
+    const Extended denominator = CosDeg(context.Latitude) * CosDeg(context.Delta[1]);
+    // The arithmetic raises here, before the test of the range.
+    if (denominator == 0) {
+        if (numerator == 0) throw EInvalidOp();
+        throw EZeroDivide();
+    }
+    const Extended cosH0 = numerator / denominator;
+    if (cosH0 < -1 || cosH0 > 1) throw E_NoRiseSet("No rises or sets calculable");
+    const Extended H0 = ArcCosDeg(cosH0);
+
+    const Extended m = (context.Alpha[1] + context.Longitude - context.Theta0) / 360;
+    const Extended m0 = DayFraction(m);
+    const Extended m1 = DayFraction(m - H0 / 360);
+    const Extended m2 = DayFraction(m + H0 / 360);
+    // All three, whatever the event asked.
+    return {m0 + PassCorrection(context, kTransitPass, m0),
+            m1 + PassCorrection(context, kRisingPass, m1),
+            m2 + PassCorrection(context, kSettingPass, m2)};
+}
+
+}  // namespace detail
+
+TDateTime RiseSetTransit(bool sun, RiseSetEvent event, TDateTime Date, Extended latitude,
+                         Extended longitude)
+{
+    FloatingPointScope scope;
+    detail::PassContext context;
+    context.Latitude = latitude;
+    context.Longitude = longitude;
+    context.h0 = StandardAltitude(sun, event, Date, latitude, longitude);
+
+    const TDateTime day = std::trunc(Date);
+    context.Theta0 = GreenwichSiderealTime(day);
+    for (int i = 0; i < 3; ++i) {
+        const TDateTime t = day + (i - 1);
+        SkyPosition place;
+        if (sun)
+            SolarPosition(place, t);
+        else
+            TopocentricMoon(place, t, latitude, longitude);
+        context.Alpha[i] = place.RightAscension;
+        context.Delta[i] = place.Declination;
+    }
+
+    const detail::PassFractions m = detail::SolvePass(context);
+
+    Extended fraction = m.Transit;
+    switch (event) {
+    case Rising:
+    case CivilDawn:
+    case NauticalDawn:
+    case AstronomicalDawn: fraction = m.Rising; break;
+    case Setting:
+    case CivilDusk:
+    case NauticalDusk:
+    case AstronomicalDusk: fraction = m.Setting; break;
+    case Transit: break;
+    }
+    const TDateTime result = static_cast<TDateTime>(day + fraction);
+    scope.Check();
+    return RequireFinite(result);
+}
+
+TDateTime SolarRiseTime(TDateTime Date, Extended latitude, Extended longitude)
+{
+    return RiseSetTransit(true, Rising, Date, latitude, longitude);
+}
+
+TDateTime SolarSetTime(TDateTime Date, Extended latitude, Extended longitude)
+{
+    return RiseSetTransit(true, Setting, Date, latitude, longitude);
+}
+
+TDateTime SolarTransitTime(TDateTime Date, Extended latitude, Extended longitude)
+{
+    return RiseSetTransit(true, Transit, Date, latitude, longitude);
+}
+
+TDateTime LunarRiseTime(TDateTime Date, Extended latitude, Extended longitude)
+{
+    return RiseSetTransit(false, Rising, Date, latitude, longitude);
+}
+
+TDateTime LunarSetTime(TDateTime Date, Extended latitude, Extended longitude)
+{
+    return RiseSetTransit(false, Setting, Date, latitude, longitude);
+}
+
+TDateTime LunarTransitTime(TDateTime Date, Extended latitude, Extended longitude)
+{
+    return RiseSetTransit(false, Transit, Date, latitude, longitude);
+}
+
+}  // namespace astro

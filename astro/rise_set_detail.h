@@ -1,0 +1,31 @@
+#pragma once
+
+#include "astro/types.h"
+
+namespace astro::detail {
+
+// The working values of one rising, setting and transit computation.
+struct PassContext {
+    Extended h0;              // standard altitude, degrees
+    Extended Theta0;          // Greenwich sidereal time at 00:00 of the day
+    Extended Latitude;        // north positive
+    Extended Longitude;       // west positive
+    Extended Alpha[3];        // right ascensions at the day before, the day, the day after
+    Extended Delta[3];        // declinations at the same instants
+};
+
+// The correction to the day fraction m: kind 0 for the transit, 1 and 2 for
+// the rising and the setting; any other kind gives 0.
+Extended PassCorrection(const PassContext& context, int kind, Extended m);
+
+// The corrected day fractions of the transit, the rising and the setting.
+struct PassFractions {
+    Extended Transit, Rising, Setting;
+};
+
+// From the working values: the hour angle at h0, the three day fractions
+// reduced to [0, 1), and one correction of each. Raises E_NoRiseSet when the
+// body stays above or below h0 all day.
+PassFractions SolvePass(const PassContext& context);
+
+}  // namespace astro::detail
