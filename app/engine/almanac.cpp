@@ -63,17 +63,20 @@ void Almanac::UpdateAlmanac(bool full, TDateTime D)
     const astro::Extended lat = site.SiteLatitude;
     const astro::Extended lon = site.SiteLongitude;
 
-    if (full) ShowLunarData(D);                                                  // steps 1-5
-    if (full) ShowLocalTime(AlmanacLabel::albas, astro::SolarRiseTime(D, lat, lon));  // 6
-    FirstHourStart = ClockReading(LocalEvent(astro::SolarRiseTime(D, lat, lon)));      // 7
-    if (full) ShowLocalTime(AlmanacLabel::tramontos, astro::SolarSetTime(D, lat, lon));     // 8
+    if (full) ShowLunarData(D);  // steps 1-5
+
+    // Each event is computed once and read by every step that needs it.
+    const TDateTime sunrise = astro::SolarRiseTime(D, lat, lon);
+    if (full) ShowLocalTime(AlmanacLabel::albas, sunrise);  // 6
+    FirstHourStart = ClockReading(LocalEvent(sunrise));       // 7
+    const TDateTime sunset = astro::SolarSetTime(D, lat, lon);
+    if (full) ShowLocalTime(AlmanacLabel::tramontos, sunset);                              // 8
     if (full) ShowLocalTime(AlmanacLabel::culmines, astro::SolarTransitTime(D, lat, lon));  // 9
 
     // 10, 11: lengths from clock readings with the seconds dropped.
-    const HourMinute rise = ClockReading(LocalEvent(astro::SolarRiseTime(D, lat, lon)));
-    const HourMinute set = ClockReading(LocalEvent(astro::SolarSetTime(D, lat, lon)));
     const HourMinute nextRise = ClockReading(LocalEvent(astro::SolarRiseTime(D + 1, lat, lon)));
-    const DayNightMinutes lengths = DayNightLengths(rise, set, nextRise);
+    const DayNightMinutes lengths =
+        DayNightLengths(FirstHourStart, ClockReading(LocalEvent(sunset)), nextRise);
 
     if (full) {  // 12
         view_.SetLabel(AlmanacLabel::DurataGiorno, LengthText(lengths.Day));
