@@ -1,0 +1,108 @@
+#include "mooncomp/tmoon.h"
+
+#include <QPainter>
+
+#include "astro/angles.h"
+#include "astro/lunar_age.h"
+#include "mooncomp/draw_shadow.h"
+#include "mooncomp/landing_site.h"
+#include "mooncomp/local_now.h"
+#include "mooncomp/moon_geometry.h"
+#include "mooncomp/moon_pictures.h"
+#include "mooncomp/rotate_bitmap.h"
+
+namespace mooncomp {
+
+TMoon::TMoon(QWidget* parent) : QWidget(parent)
+{
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // The automatic date is shown but not persisted. The marker is switched
+    // on only after the first two pictures have been built without it.
+    SetDate(LocalNow());
+    dateStored_ = false;
+    SetMoonSize(ms64);
+    align_ = alNone;
+    showApollo11_ = true;
+}
+
+void TMoon::SetMoonSize(TMoonSize size)
+{
+    moonSize_ = size;
+    const MoonGeometryRow& geometry = GeometryOf(size);
+    resize(geometry.width, geometry.height);
+    RebuildPicture();
+}
+
+void TMoon::SetDate(astro::TDateTime date)
+{
+    const astro::Extended phaseAngle = astro::NormalizeDegrees(astro::LunarPhaseAngle(date));
+    date_ = date;
+    phaseAngle_ = phaseAngle;
+    RebuildPicture();
+    dateStored_ = true;
+}
+
+void TMoon::SetRotation(TRotate rotation)
+{
+    if (rotation == rotation_) return;
+    rotation_ = rotation;
+    RebuildPicture();
+}
+
+void TMoon::SetMoonStyle(TMoonStyle style)
+{
+    if (style == moonStyle_) return;
+    moonStyle_ = style;
+    RebuildPicture();
+}
+
+void TMoon::SetAutoSize(bool autoSize)
+{
+    autoSize_ = autoSize;
+    PictureChanged();
+}
+
+QSize TMoon::sizeHint() const { return picture_.size(); }
+
+void TMoon::paintEvent(QPaintEvent*)
+{
+    // On a scaled screen every picture pixel becomes a block of screen
+    // pixels, never a blur.
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(QPoint(0, 0), picture_);
+}
+
+void TMoon::RebuildPicture()
+{
+    const MoonGeometryRow& geometry = GeometryOf(moonSize_);
+    picture_ = LoadResource(MoonPictureName(moonStyle_, moonSize_));
+    DrawShadow(picture_, geometry.centreX, geometry.centreY, geometry.radius, geometry.markerX,
+               geometry.markerY);
+    RotateBitmap(picture_, rotation_);
+    PictureChanged();
+    emit PictureRebuilt();
+}
+
+void TMoon::DrawShadow(QImage& canvas, int centreX, int centreY, int radius, int markerX,
+                       int markerY) const
+{
+    if (LandingSiteMarked(showApollo11_, date_) && canvas.rect().contains(markerX, markerY))
+        canvas.setPixel(markerX, markerY, qRgb(255, 0, 0));
+    DrawPhaseShadow(canvas, centreX, centreY, radius, phaseAngle_);
+}
+
+QImage TMoon::LoadResource(const QString& name)
+{
+    resourceBitmap_ = LoadMoonPicture(name);
+    return resourceBitmap_;
+}
+
+void TMoon::PictureChanged()
+{
+    if (autoSize_) resize(picture_.size());
+    updateGeometry();
+    update();
+}
+
+}  // namespace mooncomp
