@@ -1,0 +1,313 @@
+#include "app/window/form1.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <QCalendarWidget>
+#include <QCloseEvent>
+#include <QCollator>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QTableView>
+
+#include "app/engine/angle_text.h"
+#include "app/engine/date_time_fields.h"
+#include "app/engine/error_text.h"
+#include "app/engine/site.h"
+#include "app/engine/stored_files.h"
+#include "app/window/application_icon.h"
+#include "app/window/caption_label.h"
+#include "app/window/error_reporter.h"
+#include "app/window/string_grid.h"
+#include "astro/errors.h"
+#include "mooncomp/tmoon.h"
+
+// The window's pictures live in a static library: register them explicitly.
+static void InitWindowResources()
+{
+    Q_INIT_RESOURCE(window);
+}
+
+namespace veltrano {
+namespace {
+
+const ZoneRuleSource& SystemZone(std::unique_ptr<ZoneRuleSource>& own, const ZoneRuleSource* given)
+{
+    if (given) return *given;
+    own = std::make_unique<SystemZoneRuleSource>();
+    return *own;
+}
+
+// The list keeps its items in alphabetical order, as the system sorts them.
+void SortLikeTheSystem(QStringList& items)
+{
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(items.begin(), items.end(),
+                     [&collator](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
+}
+
+}  // namespace
+
+TForm1::TForm1(Options options)
+    : programDir_(options.programDir.isEmpty() ? veltrano::ProgramDir() : options.programDir),
+      errorReporter_(options.errorReporter),
+      today_(options.today ? std::move(options.today) : [] { return QDate::currentDate(); }),
+      formats_(options.formats ? *options.formats : LocaleFormats::FromSystem()),
+      zone_(&SystemZone(ownZone_, options.zone)),
+      almanac_(*this, formats_, *zone_)
+{
+    if (!errorReporter_) {
+        ownReporter_ = std::make_unique<MessageBoxErrorReporter>(this);
+        errorReporter_ = ownReporter_.get();
+    }
+    InitWindowResources();
+    setWindowIcon(ApplicationIcon());
+    CreateDesign();
+    for (std::size_t i = 0; i < valueLabels_.size(); ++i) {
+        valueLabels_[i] = findChild<CaptionLabel*>(QLatin1String(ControlName(static_cast<AlmanacLabel>(i))));
+        Q_ASSERT(valueLabels_[i]);
+    }
+    // Only now: no handler runs while the design texts are set.
+    ConnectHandlers();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::ConnectHandlers()
+{
+    connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
+    connect(Edit2, &QLineEdit::textChanged, this, [this] { Edit2Change(); });
+    connect(Luoghi, &QComboBox::activated, this, [this] { LuoghiChange(); });
+    // A click on a day refreshes, also on the day already selected; a change of
+    // the day from the keyboard or the month buttons refreshes as well. A click
+    // on another day changes the selection first: that refresh is the click's.
+    connect(MonthCalendar1, &QCalendarWidget::selectionChanged, this, [this] {
+        calendarRefreshedBySelection_ = true;
+        MonthCalendar1Click();
+    });
+    connect(MonthCalendar1, &QCalendarWidget::clicked, this, [this] {
+        if (!std::exchange(calendarRefreshedBySelection_, false)) MonthCalendar1Click();
+    });
+    if (auto* days = MonthCalendar1->findChild<QTableView*>()) days->viewport()->installEventFilter(this);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) calendarRefreshedBySelection_ = false;
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---- Handlers ------------------------------------------------------------
+
+void TForm1::FormCreate()
+{
+    RunHandler([this] {
+        LoadPlaces();
+        LoadSettings();
+        almanac_.site = SiteFromTexts(Edit1->text(), Edit2->text());
+        {
+            const QSignalBlocker quiet(MonthCalendar1);  // not a click
+            MonthCalendar1->setSelectedDate(today_());
+        }
+        Refresh();
+        almanac_.FillProperties();
+    });
+    // The notes are loaded even when a step above failed: an empty memo would
+    // otherwise replace them at the next close.
+    LoadNotes();
+}
+
+bool TForm1::FormClose()
+{
+    const bool saved = SaveStoredFiles();
+    if (saved || closeFailedBefore_) return true;
+    // Stay open once, so that the notes can be copied or the folder mended;
+    // a second close ends the program whatever happens.
+    closeFailedBefore_ = true;
+    return false;
+}
+
+void TForm1::SaveForSessionEnd(bool mayShowErrors)
+{
+    if (mayShowErrors) {
+        SaveStoredFiles();
+        return;
+    }
+    ErrorReporter* reporter = std::exchange(errorReporter_, nullptr);
+    SaveStoredFiles();
+    errorReporter_ = reporter;
+}
+
+void TForm1::MonthCalendar1Click()
+{
+    RunHandler([this] { Refresh(); });
+}
+
+void TForm1::Edit1Change()
+{
+    RunHandler([this] {
+        almanac_.site.SiteLatitude = LatitudeFromText(Edit1->text());
+        Refresh();
+    });
+}
+
+void TForm1::Edit2Change()
+{
+    RunHandler([this] {
+        almanac_.site.SiteLongitude = LongitudeFromText(Edit2->text());
+        Refresh();
+    });
+}
+
+void TForm1::LuoghiChange()
+{
+    RunHandler([this] {
+        const PlaceLineTexts place = SplitPlaceLine(Luoghi->currentText());
+        if (place.Blank) return;
+        AssignText(Edit1, place.Latitude);  // a refresh with the old longitude
+        AssignText(Edit2, place.Longitude);
+    });
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    if (FormClose()) event->accept();
+    else event->ignore();
+}
+
+// ---- Errors and nesting ----------------------------------------------------
+
+bool TForm1::RunHandler(const std::function<void()>& body)
+{
+    std::exception_ptr error;
+    ++handlerDepth_;
+    try {
+        body();
+    } catch (...) {
+        error = std::current_exception();
+    }
+    --handlerDepth_;
+    if (!error) return true;
+    if (handlerDepth_ > 0) pendingError_ = error;  // the outer handler ends with it
+    else ShowError(error);
+    return false;
+}
+
+void TForm1::ShowError(const std::exception_ptr& error)
+{
+    QString message;
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        message = QString::fromUtf8(e.what());
+    } catch (...) {
+        message = QStringLiteral("Unknown error");
+    }
+    if (errorReporter_) errorReporter_->ShowError(ErrorBoxText(message));
+}
+
+void TForm1::AssignText(QLineEdit* edit, const QString& text)
+{
+    // The change handler runs inside setText; its error waits here, so that
+    // it never unwinds through the edit's own code.
+    edit->setText(text);
+    if (std::exception_ptr error = std::exchange(pendingError_, nullptr)) std::rethrow_exception(error);
+}
+
+// ---- Refresh and stored files ----------------------------------------------
+
+void TForm1::Refresh()
+{
+    const astro::TDateTime day = DateToDateTime(MonthCalendar1->selectedDate());
+    almanac_.UpdateAlmanac(true, day);
+    almanac_.FillPlanetaryHours(day);
+}
+
+void TForm1::LoadPlaces()
+{
+    Luoghi->clear();
+    if (std::optional<QStringList> places = ReadPlaces(programDir_ + QLatin1String(PlacesFileName))) {
+        SortLikeTheSystem(*places);
+        Luoghi->addItems(*places);
+        Luoghi->setCurrentIndex(-1);  // nothing chosen yet
+    }
+}
+
+void TForm1::LoadSettings()
+{
+    if (std::optional<SettingsTexts> texts = ReadSettings(programDir_ + QLatin1String(SettingsFileName))) {
+        AssignText(Edit1, texts->Latitude);
+        AssignText(Edit2, texts->Longitude);
+    }
+}
+
+void TForm1::LoadNotes()
+{
+    const QString path = programDir_ + QLatin1String(NotesFileName);
+    const bool loaded = RunHandler([this, &path] {
+        QString text = ReadNotes(path);
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        note->setPlainText(text);
+        note->document()->setModified(false);
+    });
+    keepNotesFile_ = !loaded && QFileInfo::exists(path);
+}
+
+QString TForm1::NotesText() const
+{
+    // The raw text keeps non-breaking spaces; paragraph and line separators
+    // are the memo's line breaks.
+    QString text = note->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return text;
+}
+
+bool TForm1::SaveStoredFiles()
+{
+    // Each file is tried and each failure shown: a settings file that cannot
+    // be written does not cost the notes.
+    const bool settingsSaved = RunHandler([this] {
+        WriteSettings(programDir_ + QLatin1String(SettingsFileName), {Edit1->text(), Edit2->text()});
+    });
+    bool notesSaved = true;
+    // A notes file that could not be loaded is not replaced by an untouched memo.
+    if (!keepNotesFile_ || note->document()->isModified()) {
+        notesSaved = RunHandler([this] { WriteNotes(programDir_ + QLatin1String(NotesFileName), NotesText()); });
+    }
+    return settingsSaved && notesSaved;
+}
+
+// ---- Where the almanac writes ------------------------------------------------
+
+void TForm1::SetMoonDate(astro::TDateTime date)
+{
+    Luna->SetDate(date);
+}
+
+void TForm1::SetLabel(AlmanacLabel label, const QString& text)
+{
+    valueLabels_[static_cast<std::size_t>(label)]->SetCaption(text);
+}
+
+StringGrid* TForm1::Grid(AlmanacGrid grid) const
+{
+    return grid == AlmanacGrid::Pianeti ? Pianeti : Proprieta;
+}
+
+void TForm1::SetCell(AlmanacGrid grid, int column, int row, const QString& text)
+{
+    Grid(grid)->SetCell(column, row, text);
+}
+
+void TForm1::SetColumnWidth(AlmanacGrid grid, int column, int width)
+{
+    Grid(grid)->SetColWidth(column, width);
+}
+
+}  // namespace veltrano

@@ -1,0 +1,230 @@
+#pragma once
+
+#include <array>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include <QDate>
+#include <QString>
+#include <QWidget>
+
+#include "app/engine/almanac.h"
+#include "app/engine/almanac_view.h"
+#include "app/engine/locale_formats.h"
+#include "app/engine/zone_rule.h"
+
+class QCalendarWidget;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QTabWidget;
+
+namespace mooncomp {
+class TMoon;
+}
+
+namespace veltrano {
+
+class BevelFrame;
+class CaptionLabel;
+class ErrorReporter;
+class GradientStrip;
+class HyperlinkLabel;
+class RectangleShape;
+class StringGrid;
+class TiledPicture;
+
+// The program's short guide, shipped beside the executable.
+inline constexpr char GuidePageName[] = "veltrano_guida.html";
+
+// The main window: five pages, the site, the stored files and the event
+// handlers. Every handler runs to its end or to its first error; the error is
+// shown once, by the outermost handler, and never leaves the window.
+class TForm1 : public QWidget, private AlmanacView {
+    Q_OBJECT
+public:
+    struct Options {
+        QString programDir;                        // empty: the executable's folder
+        ErrorReporter* errorReporter = nullptr;    // null: the application's error box
+        std::function<QDate()> today;              // null: the local date
+        std::optional<LocaleFormats> formats;      // none: the system's
+        const ZoneRuleSource* zone = nullptr;      // null: the system's zone
+    };
+
+    explicit TForm1(Options options);
+    TForm1() : TForm1(Options{}) {}
+    ~TForm1() override;
+
+    // Handlers, named after their control and event.
+    void FormCreate();
+    bool FormClose();  // true when the window may close
+    void MonthCalendar1Click();
+    void Edit1Change();
+    void Edit2Change();
+    void LuoghiChange();
+    void PianetiDrawCell(QPainter& canvas, int ACol, int ARow, const QRect& Rect);
+    void ProprietaDrawCell(QPainter& canvas, int ACol, int ARow, const QRect& Rect);
+    // The desktop session ends with the window open: save as closing does.
+    void SaveForSessionEnd(bool mayShowErrors);
+
+    const QString& ProgramDir() const { return programDir_; }
+    const Almanac& DayAlmanac() const { return almanac_; }
+    // The memo's text as it is saved, line breaks as LF.
+    QString NotesText() const;
+
+    // The controls of the design, in creation order.
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* TabSheet1 = nullptr;
+    QWidget* TabSheet2 = nullptr;
+    QWidget* TabSheet4 = nullptr;
+    QWidget* TabSheet3 = nullptr;
+    QWidget* TabSheet5 = nullptr;
+
+    // Page "Calendario".
+    TiledPicture* TileImage1 = nullptr;
+    RectangleShape* Shape1 = nullptr;
+    mooncomp::TMoon* Luna = nullptr;
+    CaptionLabel* LabelPercentualeLuna = nullptr;
+    CaptionLabel* EtaLunare = nullptr;
+    CaptionLabel* lunanuova = nullptr;
+    CaptionLabel* primoquarto = nullptr;
+    CaptionLabel* lunapiena = nullptr;
+    CaptionLabel* ultimoquarto = nullptr;
+    CaptionLabel* fase = nullptr;
+    CaptionLabel* Label8 = nullptr;
+    CaptionLabel* Label9 = nullptr;
+    CaptionLabel* Label10 = nullptr;
+    CaptionLabel* Label11 = nullptr;
+    CaptionLabel* Label12 = nullptr;
+    CaptionLabel* Label13 = nullptr;
+    CaptionLabel* Label14 = nullptr;
+    CaptionLabel* albas = nullptr;
+    CaptionLabel* tramontos = nullptr;
+    CaptionLabel* Label15 = nullptr;
+    CaptionLabel* Label16 = nullptr;
+    CaptionLabel* DurataGiorno = nullptr;
+    CaptionLabel* LabelOraMagica = nullptr;
+    GradientStrip* GradientTop = nullptr;
+    GradientStrip* GradientBottom = nullptr;
+    CaptionLabel* Label24 = nullptr;
+    CaptionLabel* Label25 = nullptr;
+    CaptionLabel* perielio = nullptr;
+    CaptionLabel* apogeo = nullptr;
+    CaptionLabel* Label26 = nullptr;
+    CaptionLabel* culmines = nullptr;
+    CaptionLabel* Label27 = nullptr;
+    CaptionLabel* Label28 = nullptr;
+    CaptionLabel* Label29 = nullptr;
+    CaptionLabel* Albal = nullptr;
+    CaptionLabel* Culminel = nullptr;
+    CaptionLabel* tramontol = nullptr;
+    CaptionLabel* Label33 = nullptr;
+    CaptionLabel* Label34 = nullptr;
+    CaptionLabel* duratanotte = nullptr;
+    CaptionLabel* labeloramagicanotte = nullptr;
+    QCalendarWidget* MonthCalendar1 = nullptr;
+
+    // Page "Pianeti".
+    TiledPicture* TileImage2 = nullptr;
+    RectangleShape* Shape2 = nullptr;
+    StringGrid* Pianeti = nullptr;
+    StringGrid* Proprieta = nullptr;
+
+    // Page "Stagioni".
+    TiledPicture* TileImage3 = nullptr;
+    CaptionLabel* inverno1 = nullptr;
+    CaptionLabel* autunno1 = nullptr;
+    CaptionLabel* estate1 = nullptr;
+    CaptionLabel* primavera1 = nullptr;
+    CaptionLabel* Label23 = nullptr;
+    CaptionLabel* Label22 = nullptr;
+    CaptionLabel* Label21 = nullptr;
+    CaptionLabel* Label20 = nullptr;
+    CaptionLabel* Label2 = nullptr;
+    CaptionLabel* Label17 = nullptr;
+    CaptionLabel* Label18 = nullptr;
+    CaptionLabel* Label19 = nullptr;
+    CaptionLabel* primavera = nullptr;
+    CaptionLabel* estate = nullptr;
+    CaptionLabel* autunno = nullptr;
+    CaptionLabel* inverno = nullptr;
+
+    // Page "Note".
+    TiledPicture* TileImage5 = nullptr;
+    QPlainTextEdit* note = nullptr;
+
+    // Page "Settaggio coordinate".
+    TiledPicture* TileImage4 = nullptr;
+    RectangleShape* Shape3 = nullptr;
+    QLabel* Image1 = nullptr;
+    BevelFrame* Bevel3 = nullptr;
+    CaptionLabel* Label3 = nullptr;
+    CaptionLabel* Label4 = nullptr;
+    CaptionLabel* Label5 = nullptr;
+    CaptionLabel* Label6 = nullptr;
+    CaptionLabel* Label7 = nullptr;
+    CaptionLabel* Label1 = nullptr;
+    GradientStrip* GradientSettings = nullptr;
+    CaptionLabel* Label31 = nullptr;
+    HyperlinkLabel* AuthorLink = nullptr;
+    CaptionLabel* Label32 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QComboBox* Luoghi = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // AlmanacView: where the day almanac writes.
+    void SetMoonDate(astro::TDateTime date) override;
+    void SetLabel(AlmanacLabel label, const QString& text) override;
+    void SetCell(AlmanacGrid grid, int column, int row, const QString& text) override;
+    void SetColumnWidth(AlmanacGrid grid, int column, int width) override;
+
+    // The design (form1_design.cpp).
+    void CreateDesign();
+    void CreateCalendarPage();
+    void CreatePlanetsPage();
+    void CreateSeasonsPage();
+    void CreateNotesPage();
+    void CreateSettingsPage();
+    void ConnectHandlers();
+
+    // Runs a handler's body. An error is shown here when this is the
+    // outermost handler; a nested one hands it to the assignment that ran it.
+    bool RunHandler(const std::function<void()>& body);
+    void ShowError(const std::exception_ptr& error);
+    // Assigns an edit's text; a change handler that it ran and that failed
+    // ends the calling handler with the same error.
+    void AssignText(QLineEdit* edit, const QString& text);
+
+    void Refresh();
+    void LoadPlaces();
+    void LoadSettings();
+    void LoadNotes();
+    bool SaveStoredFiles();
+    StringGrid* Grid(AlmanacGrid grid) const;
+
+    QString programDir_;
+    ErrorReporter* errorReporter_;
+    std::unique_ptr<ErrorReporter> ownReporter_;
+    std::function<QDate()> today_;
+    LocaleFormats formats_;
+    std::unique_ptr<ZoneRuleSource> ownZone_;
+    const ZoneRuleSource* zone_;
+    Almanac almanac_;
+    std::array<CaptionLabel*, static_cast<std::size_t>(AlmanacLabel::tramontol) + 1> valueLabels_{};
+
+    int handlerDepth_ = 0;
+    std::exception_ptr pendingError_;
+    bool closeFailedBefore_ = false;
+    bool keepNotesFile_ = false;           // note.txt exists but could not be loaded
+    bool calendarRefreshedBySelection_ = false;
+};
+
+}  // namespace veltrano

@@ -1,0 +1,416 @@
+// The window's design: every control with its name, place, size, texts and
+// looks, in creation order (a later control is drawn over an earlier one).
+
+#include <optional>
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStyledItemDelegate>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextCharFormat>
+
+#include "app/engine/site.h"
+#include "app/window/caption_label.h"
+#include "app/window/design_fonts.h"
+#include "app/window/flat_tab_style.h"
+#include "app/window/form1.h"
+#include "app/window/gradient_strip.h"
+#include "app/window/hyperlink_label.h"
+#include "app/window/shapes.h"
+#include "app/window/string_grid.h"
+#include "app/window/tiled_picture.h"
+#include "mooncomp/tmoon.h"
+
+namespace veltrano {
+namespace {
+
+const QColor Black(0x00, 0x00, 0x00);
+const QColor White(0xFF, 0xFF, 0xFF);
+const QColor Aqua(0x00, 0xFF, 0xFF);
+const QColor Yellow(0xFF, 0xFF, 0x00);
+const QColor Lime(0x00, 0xFF, 0x00);
+const QColor Red(0xFF, 0x00, 0x00);
+const QColor Blue(0x00, 0x00, 0xFF);
+const QColor Navy(0x00, 0x00, 0x80);
+const QColor Teal(0x00, 0x80, 0x80);
+const QColor Olive(0x80, 0x80, 0x00);
+const QColor Silver(0xC0, 0xC0, 0xC0);
+const QColor Grey(0x80, 0x80, 0x80);
+const QColor DimYellow(0xAA, 0xAA, 0x00);
+const QColor DimAqua(0x00, 0xAA, 0xAA);
+const QColor DeepBlue(0x00, 0x00, 0xA0);
+
+constexpr QSize ClientSize(622, 373);
+constexpr QPoint DesignPosition(229, 185);
+constexpr QSize PageSize(614, 342);
+constexpr int DefaultFontPixels = 11;
+
+const QString PerihelionHint = QStringLiteral("Minima distanza tra la Terra e il Sole");
+const QString ApogeeHint = QStringLiteral("Massima distanza tra la Luna e la Terra");
+
+// The usage note of the coordinates page, five lines.
+const QString UsageNote = QString::fromUtf8(
+    "NOTE PER L'USO: scegliere un giorno dal calendario e visionare la tabella \r\n"
+    "delle corrispondenze planetarie. Verranno automaticamente calcolate tutte le ore magiche \r\n"
+    "della settimana dove \xC3\xA8 presente il giorno prescelto. \r\n"
+    "E' consigliabile effettuare l'operazione magica, o il rito, nel giorno d'appartenenza\r\n"
+    "al pianeta pi\xC3\xB9 consono allo scopo.");
+
+enum class Sizing { ToCaption, Fixed };
+
+// A label; without a background colour it is transparent.
+CaptionLabel* AddLabel(QWidget* page, const char* name, QRect bounds, const QString& caption, QColor text,
+                       std::optional<QColor> background, Sizing sizing = Sizing::ToCaption,
+                       Qt::Alignment alignment = Qt::AlignLeft)
+{
+    auto* label = new CaptionLabel(QString(), page);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(bounds);
+    label->setAlignment(alignment | Qt::AlignTop);
+    label->SetTextColor(text);
+    if (background) label->SetBackground(*background);
+    else label->SetTransparent();
+    label->SetAutoSize(sizing == Sizing::ToCaption);
+    label->SetCaption(caption);
+    return label;
+}
+
+// A label of the seasons page: serif, transparent.
+CaptionLabel* AddSeasonLabel(QWidget* page, const char* name, QRect bounds, const char* caption, QColor text,
+                             Sizing sizing)
+{
+    CaptionLabel* label = AddLabel(page, name, bounds, QString::fromUtf8(caption), text, std::nullopt, sizing,
+                                   sizing == Sizing::Fixed ? Qt::AlignHCenter : Qt::AlignLeft);
+    label->setFont(SerifFont(21));
+    return label;
+}
+
+TiledPicture* AddBackground(QWidget* page, const char* name, const char* picture)
+{
+    auto* tile = new TiledPicture(QPixmap(QString::fromLatin1(picture)), page);
+    tile->setObjectName(QLatin1String(name));
+    return tile;
+}
+
+RectangleShape* AddShape(QWidget* page, const char* name, QRect bounds, QColor fill, QColor outline)
+{
+    auto* shape = new RectangleShape(fill, outline, page);
+    shape->setObjectName(QLatin1String(name));
+    shape->setGeometry(bounds);
+    return shape;
+}
+
+GradientStrip* AddGradient(QWidget* page, const char* name, QRect bounds, QColor top, QColor bottom,
+                           bool reversed)
+{
+    auto* strip = new GradientStrip(top, bottom, reversed, page);
+    strip->setObjectName(QLatin1String(name));
+    strip->setGeometry(bounds);
+    return strip;
+}
+
+// The colours of an edit field; a drop-down list's button takes them too.
+void SetColors(QWidget* widget, QColor background, QColor text, bool button = false)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Base, background);
+    p.setColor(QPalette::Text, text);
+    if (button) {
+        p.setColor(QPalette::Button, background);
+        p.setColor(QPalette::ButtonText, text);
+    }
+    widget->setPalette(p);
+}
+
+// The places list's items are 13 pixels high.
+class PlaceItemDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), 13};
+    }
+};
+
+
+}  // namespace
+
+void TForm1::CreateDesign()
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Veltrano"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(ClientSize);
+    move(DesignPosition);
+    setFont(SansSerifFont(DefaultFontPixels));
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setGeometry(QRect(QPoint(0, 0), ClientSize));
+    auto* tabStyle = new FlatTabStyle;
+    tabStyle->setParent(PageControl1);
+    PageControl1->setStyle(tabStyle);
+    PageControl1->tabBar()->setStyle(tabStyle);
+    PageControl1->tabBar()->setExpanding(false);
+    PageControl1->tabBar()->setDrawBase(false);
+
+    auto addPage = [this](const char* name, const char* caption) {
+        auto* page = new QWidget;
+        page->setObjectName(QLatin1String(name));
+        page->resize(PageSize);  // what the page control gives every page
+        PageControl1->addTab(page, QString::fromUtf8(caption));
+        return page;
+    };
+    TabSheet1 = addPage("TabSheet1", "Calendario");
+    TabSheet2 = addPage("TabSheet2", "Pianeti");
+    TabSheet4 = addPage("TabSheet4", "Stagioni");
+    TabSheet3 = addPage("TabSheet3", "Note");
+    TabSheet5 = addPage("TabSheet5", "Settaggio coordinate");
+
+    CreateCalendarPage();
+    CreatePlanetsPage();
+    CreateSeasonsPage();
+    CreateNotesPage();
+    CreateSettingsPage();
+    PageControl1->setCurrentWidget(TabSheet5);
+}
+
+void TForm1::CreateCalendarPage()
+{
+    QWidget* page = TabSheet1;
+    TileImage1 = AddBackground(page, "TileImage1", ":/window/tile_calendario.png");
+    Shape1 = AddShape(page, "Shape1", {0, 208, 617, 129}, Black, Black);
+
+    Luna = new mooncomp::TMoon(page);
+    Luna->setObjectName(QStringLiteral("Luna"));
+    Luna->setGeometry(16, 248, 64, 64);
+    Luna->SetAutoSize(true);
+    Luna->SetMoonSize(mooncomp::ms64);
+    Luna->SetRotation(mooncomp::rot_none);
+    Luna->SetShowApollo11(false);
+    Luna->SetMoonStyle(mooncomp::msColor);
+
+    const auto fixedCentred = [page](const char* name, QRect bounds, const char* caption) {
+        return AddLabel(page, name, bounds, QString::fromUtf8(caption), Aqua, Black, Sizing::Fixed,
+                        Qt::AlignHCenter);
+    };
+    const auto label = [page](const char* name, QRect bounds, const char* caption, QColor text) {
+        return AddLabel(page, name, bounds, QString::fromUtf8(caption), text, Black);
+    };
+    LabelPercentualeLuna = fixedCentred("LabelPercentualeLuna", {16, 224, 64, 13}, "%");
+    EtaLunare = label("EtaLunare", {160, 224, 51, 13}, "Et\xC3\xA0 lunare:", Yellow);
+    lunanuova = label("lunanuova", {176, 256, 60, 13}, "Luna nuova:", Yellow);
+    primoquarto = label("primoquarto", {176, 272, 62, 13}, "Primo quarto:", DimYellow);
+    lunapiena = label("lunapiena", {176, 288, 56, 13}, "Luna piena:", Yellow);
+    ultimoquarto = label("ultimoquarto", {176, 304, 65, 13}, "Ultimo quarto:", DimYellow);
+    fase = fixedCentred("fase", {16, 312, 64, 13}, "fase");
+    Label8 = label("Label8", {104, 256, 60, 13}, "Luna nuova:", Aqua);
+    Label9 = label("Label9", {104, 272, 62, 13}, "Primo quarto:", DimAqua);
+    Label10 = label("Label10", {104, 288, 56, 13}, "Luna piena:", Aqua);
+    Label11 = label("Label11", {104, 304, 65, 13}, "Ultimo quarto:", DimAqua);
+    Label12 = label("Label12", {104, 224, 51, 13}, "Et\xC3\xA0 lunare:", Aqua);
+    Label13 = label("Label13", {328, 208, 24, 13}, "Alba:", Aqua);
+    Label14 = label("Label14", {304, 240, 48, 13}, "Tramonto:", Aqua);
+    albas = label("albas", {360, 208, 21, 13}, "Alba", Yellow);
+    tramontos = label("tramontos", {360, 240, 45, 13}, "Tramonto", Yellow);
+    Label15 = label("Label15", {312, 264, 67, 13}, "Durata giorno:", Aqua);
+    Label16 = label("Label16", {288, 280, 89, 13}, "Ora magica diurna:", Aqua);
+    DurataGiorno = label("DurataGiorno", {384, 264, 29, 13}, "giorno", Yellow);
+    LabelOraMagica = label("LabelOraMagica", {384, 280, 15, 13}, "ora", Yellow);
+    GradientTop = AddGradient(page, "GradientTop", {0, 192, 617, 17}, DeepBlue, Black, false);
+    GradientBottom = AddGradient(page, "GradientBottom", {0, 324, 617, 17}, DeepBlue, Black, true);
+    Label24 = label("Label24", {464, 288, 37, 13}, "Perielio:", Aqua);
+    Label25 = label("Label25", {464, 304, 40, 13}, "Apogeo:", Aqua);
+    perielio = label("perielio", {512, 288, 33, 13}, "perielio", Yellow);
+    apogeo = label("apogeo", {512, 304, 37, 13}, "Apogeo", Yellow);
+    for (CaptionLabel* hinted : {Label24, perielio}) hinted->setToolTip(PerihelionHint);
+    for (CaptionLabel* hinted : {Label25, apogeo}) hinted->setToolTip(ApogeeHint);
+    Label26 = label("Label26", {312, 224, 40, 13}, "Culmine:", Teal);
+    culmines = label("culmines", {360, 224, 37, 13}, "Culmine", Olive);
+    Label27 = label("Label27", {480, 232, 24, 13}, "Alba:", Aqua);
+    Label28 = label("Label28", {464, 248, 40, 13}, "Culmine:", Teal);
+    Label29 = label("Label29", {456, 264, 48, 13}, "Tramonto:", Aqua);
+    Albal = label("Albal", {512, 232, 21, 13}, "Alba", Yellow);
+    Culminel = label("Culminel", {512, 248, 37, 13}, "Culmine", Olive);
+    tramontol = label("tramontol", {512, 264, 45, 13}, "Tramonto", Yellow);
+    Label33 = label("Label33", {312, 296, 62, 13}, "Durata notte:", Teal);
+    Label34 = label("Label34", {280, 312, 99, 13}, "Ora magica notturna:", Teal);
+    duratanotte = label("duratanotte", {384, 296, 29, 13}, "giorno", Olive);
+    labeloramagicanotte = label("labeloramagicanotte", {384, 312, 15, 13}, "ora", Olive);
+
+    MonthCalendar1 = new QCalendarWidget(page);
+    MonthCalendar1->setObjectName(QStringLiteral("MonthCalendar1"));
+    MonthCalendar1->setGeometry(104, 16, 386, 153);
+    MonthCalendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    MonthCalendar1->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
+    MonthCalendar1->setFirstDayOfWeek(Qt::Monday);
+    MonthCalendar1->setGridVisible(false);
+    // Black month, white days, a navy title (and selection), grey neighbours.
+    QPalette p = MonthCalendar1->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(group, QPalette::Base, Black);
+        p.setColor(group, QPalette::AlternateBase, Black);
+        p.setColor(group, QPalette::Window, Black);
+        p.setColor(group, QPalette::Text, White);
+        p.setColor(group, QPalette::Highlight, Navy);
+        p.setColor(group, QPalette::HighlightedText, White);
+    }
+    p.setColor(QPalette::Disabled, QPalette::Text, Grey);
+    MonthCalendar1->setPalette(p);
+    QTextCharFormat dayName;
+    dayName.setForeground(White);
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
+        MonthCalendar1->setWeekdayTextFormat(static_cast<Qt::DayOfWeek>(day), dayName);
+    QTextCharFormat header;
+    header.setForeground(Aqua);
+    MonthCalendar1->setHeaderTextFormat(header);
+    MonthCalendar1->setSelectedDate(QDate(2001, 10, 4));
+}
+
+void TForm1::CreatePlanetsPage()
+{
+    QWidget* page = TabSheet2;
+    TileImage2 = AddBackground(page, "TileImage2", ":/window/tile_pianeti.png");
+    Shape2 = AddShape(page, "Shape2", {32, 232, 553, 1}, Silver, Grey);
+
+    Pianeti = new StringGrid(8, 25, 79, 17, {true, true, true, false}, page);
+    Pianeti->setObjectName(QStringLiteral("Pianeti"));
+    Pianeti->setGeometry(8, 16, 601, 216);
+    Pianeti->SetColor(Black);
+    Pianeti->SetFixedColor(QColor(0xA0, 0xA0, 0xA0));
+    Pianeti->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Pianeti->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Pianeti->SetOnDrawCell([this](QPainter& canvas, int column, int row, const QRect& rect) {
+        PianetiDrawCell(canvas, column, row, rect);
+    });
+
+    Proprieta = new StringGrid(8, 4, 64, 17, {true, true, false, true}, page);
+    Proprieta->setObjectName(QStringLiteral("Proprieta"));
+    Proprieta->setGeometry(32, 256, 523, 76);
+    Proprieta->SetColor(Black);
+    Proprieta->SetFixedColor(QColor(0x30, 0x30, 0x30));
+    Proprieta->setFont(SansSerifFont(DefaultFontPixels));
+    QPalette p = Proprieta->palette();
+    p.setColor(QPalette::WindowText, QColor(0x40, 0x40, 0x40));
+    Proprieta->setPalette(p);
+    Proprieta->SetDefaultDrawing(false);
+    Proprieta->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Proprieta->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Proprieta->setLayoutDirection(Qt::LeftToRight);
+    Proprieta->SetOnDrawCell([this](QPainter& canvas, int column, int row, const QRect& rect) {
+        ProprietaDrawCell(canvas, column, row, rect);
+    });
+    setTabOrder(Pianeti, Proprieta);
+}
+
+void TForm1::CreateSeasonsPage()
+{
+    QWidget* page = TabSheet4;
+    TileImage3 = AddBackground(page, "TileImage3", ":/window/tile_stagioni.png");
+    // Each text twice: a black copy one pixel up and left, under the coloured one.
+    inverno1 = AddSeasonLabel(page, "inverno1", {279, 263, 313, 23}, "Solstizio d'Inverno", Black, Sizing::Fixed);
+    autunno1 = AddSeasonLabel(page, "autunno1", {279, 191, 313, 23}, "Equinozio d'Autunno", Black, Sizing::Fixed);
+    estate1 = AddSeasonLabel(page, "estate1", {279, 119, 313, 23}, "Solstizio d'Estate", Black, Sizing::Fixed);
+    primavera1 =
+        AddSeasonLabel(page, "primavera1", {279, 47, 313, 23}, "Equinozio di Primavera", Black, Sizing::Fixed);
+    Label23 = AddSeasonLabel(page, "Label23", {47, 263, 156, 23}, "Solstizio d'Inverno", Black, Sizing::ToCaption);
+    Label22 = AddSeasonLabel(page, "Label22", {47, 191, 179, 23}, "Equinozio d'Autunno", Black, Sizing::ToCaption);
+    Label21 = AddSeasonLabel(page, "Label21", {47, 119, 144, 23}, "Solstizio d'Estate", Black, Sizing::ToCaption);
+    Label20 =
+        AddSeasonLabel(page, "Label20", {47, 47, 198, 23}, "Equinozio di Primavera", Black, Sizing::ToCaption);
+    Label2 = AddSeasonLabel(page, "Label2", {48, 48, 198, 23}, "Equinozio di Primavera", Lime, Sizing::ToCaption);
+    Label17 = AddSeasonLabel(page, "Label17", {48, 120, 144, 23}, "Solstizio d'Estate", Red, Sizing::ToCaption);
+    Label18 = AddSeasonLabel(page, "Label18", {48, 192, 179, 23}, "Equinozio d'Autunno", Yellow, Sizing::ToCaption);
+    Label19 = AddSeasonLabel(page, "Label19", {48, 264, 156, 23}, "Solstizio d'Inverno", White, Sizing::ToCaption);
+    primavera =
+        AddSeasonLabel(page, "primavera", {280, 48, 313, 23}, "Equinozio di Primavera", Lime, Sizing::Fixed);
+    estate = AddSeasonLabel(page, "estate", {280, 120, 313, 23}, "Solstizio d'Estate", Red, Sizing::Fixed);
+    autunno = AddSeasonLabel(page, "autunno", {280, 192, 313, 23}, "Equinozio d'Autunno", Yellow, Sizing::Fixed);
+    inverno = AddSeasonLabel(page, "inverno", {280, 264, 313, 23}, "Solstizio d'Inverno", White, Sizing::Fixed);
+}
+
+void TForm1::CreateNotesPage()
+{
+    QWidget* page = TabSheet3;
+    TileImage5 = AddBackground(page, "TileImage5", ":/window/tile_note.png");
+    note = new QPlainTextEdit(page);
+    note->setObjectName(QStringLiteral("note"));
+    note->setGeometry(48, 32, 513, 273);
+    SetColors(note, Black, Yellow);
+    note->setFont(SansSerifFont(DefaultFontPixels));
+    note->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    note->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    note->setTabChangesFocus(true);
+}
+
+void TForm1::CreateSettingsPage()
+{
+    QWidget* page = TabSheet5;
+    TileImage4 = AddBackground(page, "TileImage4", ":/window/sky_coordinate.png");
+    Shape3 = AddShape(page, "Shape3", {0, 184, 617, 161}, Black, Black);
+
+    Image1 = new QLabel(page);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setPixmap(QPixmap(QStringLiteral(":/window/emblem.png")));
+    Image1->setGeometry(QRect(QPoint(16, 200), Image1->pixmap().size()));
+
+    Bevel3 = new BevelFrame(page);
+    Bevel3->setObjectName(QStringLiteral("Bevel3"));
+    Bevel3->setGeometry(112, 40, 377, 89);
+
+    const auto caption = [page](const char* name, QRect bounds, const char* text, QColor color) {
+        CaptionLabel* label = AddLabel(page, name, bounds, QString::fromUtf8(text), color, std::nullopt);
+        label->setFont(SansSerifFont(DefaultFontPixels, true));
+        return label;
+    };
+    Label3 = caption("Label3", {128, 59, 57, 13}, "Latitudine", White);
+    Label4 = caption("Label4", {120, 99, 67, 13}, "Longitudine", White);
+    Label5 = caption("Label5", {264, 99, 9, 13}, "E", White);
+    Label6 = caption("Label6", {264, 59, 10, 13}, "N", White);
+    Label7 = AddLabel(page, "Label7", {296, 59, 181, 13}, QStringLiteral("(nella forma: GRADI:PRIMI:SECONDI)"),
+                      Silver, std::nullopt);
+    Label1 = AddLabel(page, "Label1", {120, 32, 55, 13}, QStringLiteral(" Locazione "),
+                      QApplication::palette("QMenu").color(QPalette::Window), Black);
+    GradientSettings = AddGradient(page, "GradientSettings", {0, 176, 617, 17}, Blue, Black, false);
+
+    Label31 = AddLabel(page, "Label31", {264, 224, 70, 21}, QStringLiteral("Veltrano"), Yellow, std::nullopt);
+    Label31->setFont(SerifFont(19));
+    AuthorLink = new HyperlinkLabel(QStringLiteral("Guida all'uso"),
+                                    QUrl::fromLocalFile(programDir_ + QLatin1String(GuidePageName)), page);
+    AuthorLink->setObjectName(QStringLiteral("AuthorLink"));
+    AuthorLink->setGeometry(344, 232, 74, 13);
+    AuthorLink->SetBackground(Black);
+    AuthorLink->setToolTip(AuthorLink->Address().toLocalFile());
+    Label32 = AddLabel(page, "Label32", {169, 272, 424, 65}, UsageNote, Silver, std::nullopt, Sizing::ToCaption,
+                       Qt::AlignRight);
+
+    const auto edit = [page](const char* name, QRect bounds, const QString& text) {
+        auto* box = new QLineEdit(page);
+        box->setObjectName(QLatin1String(name));
+        box->setGeometry(bounds);
+        SetColors(box, Black, Lime);
+        box->setText(text);
+        return box;
+    };
+    Edit1 = edit("Edit1", {192, 56, 65, 21}, DesignLatitudeText.toString());
+    Edit2 = edit("Edit2", {192, 96, 65, 21}, DesignLongitudeText.toString());
+
+    Luoghi = new QComboBox(page);
+    Luoghi->setObjectName(QStringLiteral("Luoghi"));
+    Luoghi->setGeometry(344, 96, 129, 21);
+    Luoghi->setEditable(false);
+    SetColors(Luoghi, Black, Lime, true);
+    Luoghi->setItemDelegate(new PlaceItemDelegate(Luoghi));
+    SetColors(Luoghi->view(), Black, Lime);
+
+    setTabOrder(Edit1, Edit2);
+    setTabOrder(Edit2, Luoghi);
+}
+
+}  // namespace veltrano

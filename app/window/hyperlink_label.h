@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QUrl>
+
+#include "app/window/caption_label.h"
+
+namespace veltrano {
+
+// A link: blue underlined text with a hand cursor, red while the mouse is over
+// it; a click hands its address to the system's default handler.
+class HyperlinkLabel : public CaptionLabel {
+    Q_OBJECT
+public:
+    HyperlinkLabel(const QString& caption, const QUrl& address, QWidget* parent);
+
+    QUrl Address() const { return address_; }
+    void SetAddress(const QUrl& address) { address_ = address; }
+
+    static QColor LinkColor() { return QColor(0x00, 0x00, 0xFF); }
+    static QColor HoverColor() { return QColor(0xFF, 0x00, 0x00); }
+
+protected:
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void Underline();
+
+    QUrl address_;
+};
+
+}  // namespace veltrano

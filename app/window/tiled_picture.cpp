@@ -1,0 +1,31 @@
+#include "app/window/tiled_picture.h"
+
+#include <QEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace veltrano {
+
+TiledPicture::TiledPicture(const QPixmap& picture, QWidget* parent)
+    : QWidget(parent), picture_(picture)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setGeometry(parent->rect());
+    parent->installEventFilter(this);
+}
+
+void TiledPicture::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    painter.drawTiledPixmap(rect(), picture_);
+}
+
+bool TiledPicture::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parent() && event->type() == QEvent::Resize)
+        setGeometry(parentWidget()->rect());
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace veltrano

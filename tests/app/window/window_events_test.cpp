@@ -1,0 +1,236 @@
+// The handlers: places, typed coordinates, calendar clicks, the week, and the
+// errors they show.
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+
+#include "app/window/caption_label.h"
+#include "app/window/string_grid.h"
+#include "window_fixture.h"
+
+namespace veltrano::testing {
+namespace {
+
+class EventsTest : public WindowTest {
+protected:
+    TForm1& StartWithPlaces()
+    {
+        WriteFile("luoghi.ini",
+                  "Roma +41:54:00,+12:29:00\r\n"
+                  "Design +41:48:00,+12:36:00\r\n"
+                  "SoloNord +41:48:00,+9:00:00\r\n"
+                  "Senzavirgola +41:00:00\r\n"
+                  "San Marino +43:56:00,+12:27:00\r\n"
+                  "\r\n");
+        TForm1& form = Start();
+        ForgetRefreshes();
+        return form;
+    }
+
+    // The user picks the item that begins with `start`.
+    void Choose(const QString& start)
+    {
+        const int index = form_->Luoghi->findText(start, Qt::MatchStartsWith);
+        ASSERT_GE(index, 0) << start.toStdString();
+        form_->Luoghi->setCurrentIndex(index);
+        form_->LuoghiChange();
+    }
+
+    double Latitude() const { return static_cast<double>(form_->DayAlmanac().site.SiteLatitude); }
+    double Longitude() const { return static_cast<double>(form_->DayAlmanac().site.SiteLongitude); }
+
+    QTableView* CalendarDays() const { return form_->MonthCalendar1->findChild<QTableView*>(); }
+};
+
+TEST_F(EventsTest, AssigningAnEditTextRunsItsHandlerOnlyOnAChange)
+{
+    TForm1& form = Start();
+    ForgetRefreshes();
+    form.Edit1->setText(form.Edit1->text());
+    EXPECT_EQ(Refreshes(), 0);
+    form.Edit1->setText("+45:00:00");
+    EXPECT_EQ(Refreshes(), 1);  // before setText returned
+    EXPECT_DOUBLE_EQ(Latitude(), 45.0);
+}
+
+TEST_F(EventsTest, ChoosingAPlaceRefreshesTwiceLatitudeFirst)
+{
+    TForm1& form = StartWithPlaces();
+    Choose("Roma");
+    EXPECT_TRUE(Errors().isEmpty());
+    EXPECT_EQ(form.Edit1->text(), "+41:54:00");
+    EXPECT_EQ(form.Edit2->text(), "+12:29:00");
+    ASSERT_EQ(Refreshes(), 2);
+    EXPECT_NEAR(static_cast<double>(RefreshSites()[0].SiteLatitude), 41.9, 1e-12);
+    EXPECT_NEAR(static_cast<double>(RefreshSites()[0].SiteLongitude), 347.4, 1e-12);  // still the old one
+    EXPECT_NEAR(static_cast<double>(RefreshSites()[1].SiteLongitude), 360 - (12 + 29 / 60.0), 1e-12);
+}
+
+TEST_F(EventsTest, ChoosingFromTheKeyboardRunsTheHandler)
+{
+    TForm1& form = StartWithPlaces();
+    form.Luoghi->setCurrentIndex(form.Luoghi->findText("Roma", Qt::MatchStartsWith) - 1);
+    QTest::keyClick(form.Luoghi, Qt::Key_Down);
+    EXPECT_EQ(form.Edit1->text(), "+41:54:00");
+    EXPECT_EQ(Refreshes(), 2);
+}
+
+TEST_F(EventsTest, PlacesThatChangeNothingOrOneText)
+{
+    TForm1& form = StartWithPlaces();
+    Choose("Design");  // the texts already shown
+    EXPECT_EQ(Refreshes(), 0);
+    form.Luoghi->setCurrentIndex(0);  // the empty line
+    ASSERT_TRUE(form.Luoghi->currentText().isEmpty());
+    form.LuoghiChange();
+    EXPECT_EQ(Refreshes(), 0);
+    Choose("SoloNord");  // only the longitude differs
+    EXPECT_EQ(Refreshes(), 1);
+    EXPECT_TRUE(Errors().isEmpty());
+}
+
+TEST_F(EventsTest, PlaceWithoutACommaStopsBeforeTheLongitude)
+{
+    TForm1& form = StartWithPlaces();
+    Choose("Senzavirgola");
+    ASSERT_EQ(Errors().size(), 1);  // shown once, by the outer handler
+    EXPECT_EQ(Errors()[0], "'' is not a valid integer value.");
+    EXPECT_EQ(form.Edit1->text(), "");
+    EXPECT_EQ(form.Edit2->text(), "+12:36:00");
+    EXPECT_EQ(Refreshes(), 0);
+    EXPECT_DOUBLE_EQ(Latitude(), 41.8);
+}
+
+TEST_F(EventsTest, PlaceNameWithABlankFailsInTheLatitude)
+{
+    TForm1& form = StartWithPlaces();
+    Choose("San Marino");
+    ASSERT_EQ(Errors().size(), 1);
+    EXPECT_EQ(Errors()[0], "'Marino +43' is not a valid integer value.");
+    EXPECT_EQ(form.Edit1->text(), "Marino +43:56:00");
+    EXPECT_EQ(form.Edit2->text(), "+12:36:00");
+}
+
+TEST_F(EventsTest, TypingRefreshesAtEveryKeystrokeAndReportsBadTexts)
+{
+    TForm1& form = Start();
+    ForgetRefreshes();
+    form.Edit1->setFocus();
+    form.Edit1->selectAll();
+    QTest::keyClicks(form.Edit1, "+45:30");
+    // "+" and "+45:" are not angles; "+4", "+45", "+45:3", "+45:30" are.
+    EXPECT_EQ(Errors(), QStringList({"'' is not a valid integer value.", "'' is not a valid integer value."}));
+    EXPECT_EQ(Refreshes(), 4);
+    EXPECT_DOUBLE_EQ(Latitude(), 45.5);
+}
+
+TEST_F(EventsTest, InvalidAngleLeavesTheSite)
+{
+    TForm1& form = Start();
+    ForgetRefreshes();
+    for (const char* text : {"41.5", "abc", "", "+41:", "12:3x:00"}) {
+        ForgetErrors();
+        form.Edit2->setText(QString::fromLatin1(text));
+        EXPECT_EQ(Errors().size(), 1) << text;
+        EXPECT_DOUBLE_EQ(Longitude(), 347.4) << text;
+        EXPECT_DOUBLE_EQ(Latitude(), 41.8) << text;
+    }
+    EXPECT_EQ(Refreshes(), 0);
+    EXPECT_EQ(form.Edit2->text(), "12:3x:00");
+}
+
+TEST_F(EventsTest, ClickOnADayRefreshesOnceAlsoOnTheSelectedDay)
+{
+    TForm1& form = Start();
+    form.show();
+    QTableView* days = CalendarDays();
+    ASSERT_NE(days, nullptr);
+    ForgetRefreshes();
+    const QModelIndex selected = days->currentIndex();
+    QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, days->visualRect(selected).center());
+    EXPECT_EQ(Refreshes(), 1);
+    EXPECT_EQ(form.MonthCalendar1->selectedDate(), today_);
+
+    ForgetRefreshes();
+    const QModelIndex next = selected.sibling(selected.row(), selected.column() + 1);  // Thursday
+    QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, days->visualRect(next).center());
+    EXPECT_EQ(form.MonthCalendar1->selectedDate(), today_.addDays(1));
+    EXPECT_EQ(Refreshes(), 1);
+
+    ForgetRefreshes();
+    QTest::keyClick(days, Qt::Key_Right);  // from the keyboard
+    EXPECT_EQ(form.MonthCalendar1->selectedDate(), today_.addDays(2));
+    EXPECT_EQ(Refreshes(), 1);
+    EXPECT_TRUE(Errors().isEmpty());
+}
+
+TEST_F(EventsTest, SameDayAgainGivesTheSameTexts)
+{
+    TForm1& form = Start();
+    const QString sunrise = form.albas->Caption();
+    const QString hours = form.Pianeti->Cell(4, 13);
+    form.MonthCalendar1Click();
+    EXPECT_EQ(form.albas->Caption(), sunrise);
+    EXPECT_EQ(form.Pianeti->Cell(4, 13), hours);
+}
+
+struct WeekCase {
+    QDate picked;
+    std::array<const char*, 7> headers;
+};
+
+TEST_F(EventsTest, TheWeekOfThePickedDay)
+{
+    TForm1& form = Start();
+    const WeekCase cases[] = {
+        {{2024, 3, 17},  // a Sunday belongs to the week begun six days earlier
+         {"Lunedi 11", "Martedi 12", "Mercoledi 13", "Giovedi 14", "Venerdi 15", "Sabato 16", "DOMENICA 17"}},
+        {{2024, 2, 29},  // across two months
+         {"Lunedi 26", "Martedi 27", "Mercoledi 28", "GIOVEDI 29", "Venerdi 1", "Sabato 2", "Domenica 3"}},
+        {{2024, 3, 11},
+         {"LUNEDI 11", "Martedi 12", "Mercoledi 13", "Giovedi 14", "Venerdi 15", "Sabato 16", "Domenica 17"}},
+    };
+    for (const WeekCase& c : cases) {
+        form.MonthCalendar1->setSelectedDate(c.picked);
+        for (int column = 1; column <= 7; ++column) {
+            EXPECT_EQ(form.Pianeti->Cell(column, 0), c.headers[column - 1]) << column;
+            EXPECT_EQ(form.Proprieta->Cell(column, 0), QString(c.headers[column - 1]).section(' ', 0, 0));
+        }
+    }
+    EXPECT_TRUE(Errors().isEmpty());
+    EXPECT_EQ(form.Pianeti->ColWidth(0), 20);
+    EXPECT_EQ(form.Pianeti->Cell(0, 24), "24");
+    EXPECT_TRUE(form.Pianeti->Cell(1, 1).endsWith(" Luna"));
+    EXPECT_TRUE(form.Pianeti->Cell(7, 1).endsWith(" Sole"));
+}
+
+TEST_F(EventsTest, PolarSiteShowsOneErrorAndKeepsTheLaterLabels)
+{
+    TForm1& form = Start();
+    form.MonthCalendar1->setSelectedDate(QDate(2024, 6, 21));
+    ASSERT_TRUE(Errors().isEmpty());
+    const QString sunrise = form.albas->Caption();
+    const QString spring = form.primavera->Caption();
+    const QString lit = form.LabelPercentualeLuna->Caption();
+    const QString hours = form.Pianeti->Cell(5, 5);
+
+    form.Edit1->setText("+89:00:00");  // the Sun does not set there in June
+    ASSERT_EQ(Errors().size(), 1);
+    EXPECT_EQ(Errors()[0], "No rises or sets calculable.");
+    EXPECT_DOUBLE_EQ(Latitude(), 89.0);  // the text was an angle
+
+    ForgetErrors();
+    form.MonthCalendar1->setSelectedDate(QDate(2024, 6, 10));
+    ASSERT_EQ(Errors().size(), 1);
+    EXPECT_NE(form.LabelPercentualeLuna->Caption(), lit);  // the lunar steps came first
+    EXPECT_EQ(form.albas->Caption(), sunrise);             // the Sun's did not
+    EXPECT_EQ(form.primavera->Caption(), spring);
+    EXPECT_EQ(form.Pianeti->Cell(5, 5), hours);
+    EXPECT_EQ(form.Pianeti->Cell(1, 0), "Lunedi 17");       // the week of the last good refresh
+}
+
+}  // namespace
+}  // namespace veltrano::testing

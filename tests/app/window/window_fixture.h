@@ -1,0 +1,93 @@
+#pragma once
+
+// A main window built in a temporary program folder, with a pinned zone,
+// locale and date, and an error reporter that records instead of blocking.
+
+#include <memory>
+#include <vector>
+
+#include <QByteArray>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "app/engine/locale_formats.h"
+#include "app/engine/zone_rule.h"
+#include "app/window/error_reporter.h"
+#include "app/window/form1.h"
+#include "mooncomp/tmoon.h"
+
+namespace veltrano::testing {
+
+class RecordingReporter : public ErrorReporter {
+public:
+    void ShowError(const QString& boxText) override { Errors.push_back(boxText); }
+    QStringList Errors;
+};
+
+class WindowTest : public ::testing::Test {
+protected:
+    // Rome's rule: CET, CEST from the last Sunday of March to the last of October.
+    static std::optional<ZoneRule> RomeRule()
+    {
+        return ParsePosixZoneRule("CET-1CEST,M3.5.0,M10.5.0/3");
+    }
+
+    QString Path(const char* name) const { return dir_.path() + QLatin1Char('/') + QLatin1String(name); }
+
+    void WriteFile(const char* name, const QByteArray& bytes) const
+    {
+        QFile file(Path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QByteArray ReadFile(const char* name) const
+    {
+        QFile file(Path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    // The window as the program builds it, before its start-up handler.
+    TForm1& Build()
+    {
+        TForm1::Options options;
+        options.programDir = dir_.path() + QLatin1Char('/');
+        options.errorReporter = &reporter_;
+        options.today = [this] { return today_; };
+        options.formats = LocaleFormats::FromLocale(QLocale(QLocale::Italian, QLocale::Italy));
+        options.zone = &zone_;
+        form_ = std::make_unique<TForm1>(options);
+        QObject::connect(form_->Luna, &mooncomp::TMoon::PictureRebuilt, [this] {
+            refreshSites_.push_back(form_->DayAlmanac().site);
+        });
+        return *form_;
+    }
+
+    // Built and started, with the notes file present unless a test wrote its own.
+    TForm1& Start()
+    {
+        if (!QFile::exists(Path("note.txt"))) WriteFile("note.txt", "");
+        Build().FormCreate();
+        return *form_;
+    }
+
+    // Each full refresh sets the moon's date once: the sites it ran with.
+    int Refreshes() const { return static_cast<int>(refreshSites_.size()); }
+    const std::vector<Site>& RefreshSites() const { return refreshSites_; }
+    void ForgetRefreshes() { refreshSites_.clear(); }
+    const QStringList& Errors() const { return reporter_.Errors; }
+    void ForgetErrors() { reporter_.Errors.clear(); }
+
+    QTemporaryDir dir_;
+    QDate today_{2024, 3, 13};  // a Wednesday
+    FixedZoneRuleSource zone_{RomeRule()};
+    RecordingReporter reporter_;
+    std::unique_ptr<TForm1> form_;
+    std::vector<Site> refreshSites_;
+};
+
+}  // namespace veltrano::testing
