@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <initializer_list>
+
 #include "astro/types.h"
 
 namespace astro {
@@ -28,5 +31,36 @@ Extended ArcTanDeg(Extended x);
 
 // x reduced to [0, 360); a tiny negative x gives exactly 360.
 Extended NormalizeDegrees(Extended x);
+
+// SinDeg(x) and CosDeg(x) from one reduction, for the periodic series.
+void SinCosDeg(Extended x, Extended& sine, Extended& cosine);
+
+// cos x and sin x of a periodic series term's radian argument, reduced to one
+// turn first.
+Extended CosTermRad(Extended x);
+Extended SinTermRad(Extended x);
+
+// Sines and cosines of the arguments of a periodic series: whole-number
+// combinations n[0] a[0] + n[1] a[1] + ... of up to five fundamental angles
+// (degrees), each multiplier at most 4 in magnitude. The value is that of
+// SinCosDeg of the combined argument, built from the fundamental angles' own
+// sines and cosines by angle addition.
+class AngleCombinations {
+public:
+    static constexpr int kMaxAngles = 5;
+    static constexpr int kMaxMultiplier = 4;
+
+    AngleCombinations(std::initializer_list<Extended> angles);
+
+    void SinCos(const std::int8_t* multipliers, Extended& sine, Extended& cosine) const;
+
+private:
+    struct Rotation {
+        double Cos, Sin;
+    };
+    int count_ = 0;
+    Extended angles_[kMaxAngles] = {};
+    Rotation powers_[kMaxAngles][2 * kMaxMultiplier + 1] = {};  // multiplier -4 to 4
+};
 
 }  // namespace astro

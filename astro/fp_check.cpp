@@ -10,15 +10,20 @@ namespace {
 constexpr int kWatched = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 }
 
-FloatingPointScope::FloatingPointScope()
+// Reading the flags is cheap and clearing or restoring them is not (the x87
+// environment is stored and reloaded), so they are only written when the
+// caller had met a condition or when this scope met one.
+FloatingPointScope::FloatingPointScope() : saved_(std::fetestexcept(kWatched))
 {
-    std::fegetexceptflag(&saved_, kWatched);
-    std::feclearexcept(kWatched);
+    if (saved_ != 0) std::feclearexcept(kWatched);
 }
 
 FloatingPointScope::~FloatingPointScope()
 {
-    std::fesetexceptflag(&saved_, kWatched);
+    const int raised = std::fetestexcept(kWatched);
+    if (raised == saved_) return;
+    std::feclearexcept(raised & ~saved_);
+    if ((saved_ & ~raised) != 0) std::feraiseexcept(saved_ & ~raised);
 }
 
 void FloatingPointScope::Check() const

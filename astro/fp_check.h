@@ -22,7 +22,7 @@ public:
     void Check() const;
 
 private:
-    std::fexcept_t saved_;
+    int saved_;  // the watched conditions the caller had met
 };
 
 // Raises EInvalidOp for a NaN and EOverflow for an infinity; returns x.

@@ -45,26 +45,27 @@ void LunarPosition(SkyPosition& position, TDateTime t)
     const Extended A3 = 313.45L + 481266.484L * T;
     const Extended E = 1 + T * (-0.002516L + T * (-0.0000074L));
 
+    // Distance and longitude share their arguments: one reduction serves both
+    // sums, each still added in row order.
+    const AngleCombinations arguments{D, M, MPrime, F};
     Extended distanceSum = 0;
-    for (int row = 0; row < kLunarTermRows; ++row) {
-        const auto& n = LunarLongitudeDistanceMultipliers[row];
-        const Extended arg = n[0] * D + n[1] * M + n[2] * MPrime + n[3] * F;
-        distanceSum += LunarLongitudeDistanceTerms[row][1] * CosDeg(arg) * EccentricityFactor(n[1], E);
-    }
-
     Extended longitudeSum = 0;
     for (int row = 0; row < kLunarTermRows; ++row) {
         const auto& n = LunarLongitudeDistanceMultipliers[row];
-        const Extended arg = n[0] * D + n[1] * M + n[2] * MPrime + n[3] * F;
-        longitudeSum += LunarLongitudeDistanceTerms[row][0] * SinDeg(arg) * EccentricityFactor(n[1], E);
+        Extended sine, cosine;
+        arguments.SinCos(n.data(), sine, cosine);
+        const Extended factor = EccentricityFactor(n[1], E);
+        distanceSum += LunarLongitudeDistanceTerms[row][1] * cosine * factor;
+        longitudeSum += LunarLongitudeDistanceTerms[row][0] * sine * factor;
     }
     longitudeSum += 3958 * SinDeg(A1) + 1962 * SinDeg(LPrime - F) + 318 * SinDeg(A2);
 
     Extended latitudeSum = 0;
     for (int row = 0; row < kLunarTermRows; ++row) {
         const auto& n = LunarLatitudeMultipliers[row];
-        const Extended arg = n[0] * D + n[1] * M + n[2] * MPrime + n[3] * F;
-        latitudeSum += LunarLatitudeTerms[row] * SinDeg(arg) * EccentricityFactor(n[1], E);
+        Extended sine, cosine;
+        arguments.SinCos(n.data(), sine, cosine);
+        latitudeSum += LunarLatitudeTerms[row] * sine * EccentricityFactor(n[1], E);
     }
     latitudeSum += -2235 * SinDeg(LPrime) + 382 * SinDeg(A3) + 175 * SinDeg(A1 - F) +
                    175 * SinDeg(A1 + F) + 127 * SinDeg(LPrime - MPrime) - 115 * SinDeg(LPrime + MPrime);

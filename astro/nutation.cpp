@@ -62,13 +62,14 @@ void NutationAndObliquity(Extended& dpsi, Extended& eps, TDateTime t)
 
     Extended longitudeSum = 0;
     Extended obliquitySum = 0;
+    const AngleCombinations arguments{D, M, MPrime, F, Omega};
     for (int row = 0; row < kNutationRows; ++row) {
-        const auto* n = kMultipliers[row];
-        const Extended arg = D * n[0] + M * n[1] + MPrime * n[2] + F * n[3] + Omega * n[4];
-        longitudeSum += SinDeg(arg) * (kLongitudeCoefficients[row][0] +
-                                       kLongitudeCoefficients[row][1] * T * 0.1L);
-        obliquitySum += CosDeg(arg) * (kObliquityCoefficients[row][0] +
-                                       kObliquityCoefficients[row][1] * T * 0.1L);
+        Extended sine, cosine;
+        arguments.SinCos(kMultipliers[row], sine, cosine);
+        longitudeSum += sine * (kLongitudeCoefficients[row][0] +
+                                kLongitudeCoefficients[row][1] * T * 0.1L);
+        obliquitySum += cosine * (kObliquityCoefficients[row][0] +
+                                  kObliquityCoefficients[row][1] * T * 0.1L);
     }
     dpsi = longitudeSum * 0.0001L / 3600;
 

@@ -4,6 +4,7 @@
 #include "astro/fp_check.h"
 #include "astro/moon_position.h"
 #include "astro/sidereal_time.h"
+#include "astro/topocentric_detail.h"
 
 namespace astro {
 
@@ -17,14 +18,22 @@ constexpr Extended kSolarParallax = 8.794L / 3600;  // degrees
 void TopocentricCorrection(SkyPosition& position, TDateTime t, Extended latitude,
                            Extended longitude, Extended height)
 {
+    // The distance comes from a fresh lunar position, not from the record.
+    detail::TopocentricCorrectionAtDistance(position, t, latitude, longitude, height,
+                                            LunarDistanceKm(t));
+}
+
+void detail::TopocentricCorrectionAtDistance(SkyPosition& position, TDateTime t, Extended latitude,
+                                             Extended longitude, Extended height,
+                                             Extended distanceKm)
+{
     FloatingPointScope scope;
     const Extended u = ArcTanDeg(kPolarToEquatorialRadius * TanDeg(latitude));
     const Extended rhoSin = kPolarToEquatorialRadius * SinDeg(u) +
                             (height / kEquatorialRadiusMetres) * SinDeg(latitude);
     const Extended rhoCos = CosDeg(u) + (height / kEquatorialRadiusMetres) * CosDeg(latitude);
 
-    // The distance comes from a fresh lunar position, not from the record.
-    const Extended p = ArcSinDeg(SinDeg(kSolarParallax) / (LunarDistanceKm(t) / kKmPerAu));
+    const Extended p = ArcSinDeg(SinDeg(kSolarParallax) / (distanceKm / kKmPerAu));
     position.HorizontalParallax = p;
 
     const Extended H = GreenwichSiderealTime(t) - longitude - position.RightAscension;

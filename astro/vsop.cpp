@@ -42,7 +42,7 @@ Extended TVSOP::SumSeries(TermAccessor accessor) const
         S[p] = 0;
         for (std::int32_t i = 0;; ++i) {
             const VSOPTerm term = (this->*accessor)(i, p);
-            const Extended v = term.Amplitude * std::cos(term.Phase + term.Frequency * tau);
+            const Extended v = term.Amplitude * CosTermRad(term.Phase + term.Frequency * tau);
             S[p] += v;
             if (v == 0) break;
         }
@@ -60,9 +60,10 @@ void TVSOP::ConvertToFK5(Extended& L, Extended& B) const
 {
     const Extended T = 10 * MillenniaSinceJ2000();
     const Extended L1 = L + T * DegToRad(-1.397L - 0.00031L * T);
-    const Extended dL = -DegToRad(kFK5LongitudeShift) +
-                        DegToRad(kFK5Tilt) * (std::cos(L1) + std::sin(L1)) * TanRad(B);
-    const Extended dB = DegToRad(kFK5Tilt) * (std::cos(L1) - std::sin(L1));
+    const Extended cosL1 = CosTermRad(L1);
+    const Extended sinL1 = SinTermRad(L1);
+    const Extended dL = -DegToRad(kFK5LongitudeShift) + DegToRad(kFK5Tilt) * (cosL1 + sinL1) * TanRad(B);
+    const Extended dB = DegToRad(kFK5Tilt) * (cosL1 - sinL1);
     L = L + dL;
     B = B + dB;
 }

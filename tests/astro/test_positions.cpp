@@ -41,7 +41,7 @@ TEST(EarthSeries, AtTheEpochOnlyPowerZeroCounts)
     for (int i = 0;; ++i) {
         const VSOPTerm term = earth.RadiusTerm(i, 0);
         if (term.Amplitude == 0) break;
-        r0 += term.Amplitude * std::cos(term.Phase);
+        r0 += term.Amplitude * CosTermRad(term.Phase);
     }
     EXPECT_EQ(earth.Radius(), r0 * 1e-8L);
 }
