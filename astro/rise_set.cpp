@@ -9,7 +9,7 @@
 #include "astro/rise_set_detail.h"
 #include "astro/sidereal_time.h"
 #include "astro/sun.h"
-#include "astro/topocentric.h"
+#include "astro/topocentric_detail.h"
 
 namespace astro {
 
@@ -20,24 +20,24 @@ constexpr Extended kMoonAltitudeConstant = 17.0L / 30;  // 34 arc minutes of ref
 
 enum PassKind { kTransitPass = 0, kRisingPass = 1, kSettingPass = 2 };
 
-// The Moon's place as seen from the site (height 0).
+// The Moon's place as seen from the site (height 0). The distance of the
+// position just computed is the one LunarDistanceKm(t) would compute again.
 void TopocentricMoon(SkyPosition& position, TDateTime t, Extended latitude, Extended longitude)
 {
     LunarPosition(position, t);
-    TopocentricCorrection(position, t, latitude, longitude, 0);
+    detail::TopocentricCorrectionAtDistance(position, t, latitude, longitude, 0, position.Distance);
 }
 
-Extended StandardAltitude(bool sun, RiseSetEvent event, TDateTime date, Extended latitude,
-                          Extended longitude)
+// The standard altitude of the event; moonParallax() gives the Moon's
+// horizontal parallax at the instant asked, for its rising and setting.
+template <typename MoonParallax>
+Extended StandardAltitude(bool sun, RiseSetEvent event, MoonParallax moonParallax)
 {
     switch (event) {
     case Rising:
-    case Setting: {
+    case Setting:
         if (sun) return kSunStandardAltitude;
-        SkyPosition moon;
-        TopocentricMoon(moon, date, latitude, longitude);
-        return 0.7275L * moon.HorizontalParallax - kMoonAltitudeConstant;
-    }
+        return 0.7275L * moonParallax() - kMoonAltitudeConstant;
     case CivilDawn:
     case CivilDusk: return -6;
     case NauticalDawn:
@@ -127,20 +127,28 @@ TDateTime RiseSetTransit(bool sun, RiseSetEvent event, TDateTime Date, Extended 
     detail::PassContext context;
     context.Latitude = latitude;
     context.Longitude = longitude;
-    context.h0 = StandardAltitude(sun, event, Date, latitude, longitude);
 
+    // Places at 00:00 of the day before, the day and the day after.
     const TDateTime day = std::trunc(Date);
-    context.Theta0 = GreenwichSiderealTime(day);
+    SkyPosition places[3];
     for (int i = 0; i < 3; ++i) {
         const TDateTime t = day + (i - 1);
-        SkyPosition place;
         if (sun)
-            SolarPosition(place, t);
+            SolarPosition(places[i], t);
         else
-            TopocentricMoon(place, t, latitude, longitude);
-        context.Alpha[i] = place.RightAscension;
-        context.Delta[i] = place.Declination;
+            TopocentricMoon(places[i], t, latitude, longitude);
+        context.Alpha[i] = places[i].RightAscension;
+        context.Delta[i] = places[i].Declination;
     }
+    context.Theta0 = GreenwichSiderealTime(day);
+
+    // The Moon's parallax at Date itself; at 00:00 that is the day's place.
+    context.h0 = StandardAltitude(sun, event, [&] {
+        if (Date == day) return places[1].HorizontalParallax;
+        SkyPosition moon;
+        TopocentricMoon(moon, Date, latitude, longitude);
+        return moon.HorizontalParallax;
+    });
 
     const detail::PassFractions m = detail::SolvePass(context);
 

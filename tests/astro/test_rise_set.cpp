@@ -93,7 +93,7 @@ TEST(RiseSet, CosineOfTheHourAngleAtPlusOrMinusOneDividesByZero)
         c.h0 = h0;
         EXPECT_THROW(detail::SolvePass(c), EZeroDivide);
     }
-    c.h0 = 30;
+    c.h0 = 40;
     c.Latitude = 80;
     c.Delta[1] = 20;
     try {
