@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QCollator>
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableView>
 
@@ -236,6 +238,9 @@ void TForm1::LoadPlaces()
         Luoghi->addItems(*places);
         Luoghi->setCurrentIndex(-1);  // nothing chosen yet
     }
+    // The dropped list is wide enough for its longest line.
+    QAbstractItemView* list = Luoghi->view();
+    list->setMinimumWidth(list->sizeHintForColumn(0) + list->verticalScrollBar()->sizeHint().width() + 4);
 }
 
 void TForm1::LoadSettings()

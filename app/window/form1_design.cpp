@@ -407,6 +407,10 @@ void TForm1::CreateSettingsPage()
     Luoghi->setEditable(false);
     SetColors(Luoghi, Black, Lime, true);
     Luoghi->setItemDelegate(new PlaceItemDelegate(Luoghi));
+    // A list that drops below the box, eight items at a time.
+    Luoghi->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    Luoghi->setMaxVisibleItems(8);
+    Luoghi->view()->setTextElideMode(Qt::ElideNone);
     SetColors(Luoghi->view(), Black, Lime);
 
     setTabOrder(Edit1, Edit2);
