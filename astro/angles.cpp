@@ -48,10 +48,11 @@ Extended SinOfTerm(Extended x) { return std::sin(x); }
 Extended SinOfReduced(Extended r) { return std::sin(static_cast<double>(r)); }
 Extended CosOfReduced(Extended r) { return std::cos(static_cast<double>(r)); }
 
-// The Earth's arguments stay below 1.3e6 rad for the years 1 to 9999; one
-// turn in Extended is exact to 2.2e-19 rad, so the reduction adds under
-// 5e-14 rad, and the periodic terms sum to under 0.06 rad: under 3e-15 rad
-// in all.
+// Radian angles of any size below 2^62 are first reduced to one turn in
+// Extended. The Earth's arguments stay below 1.3e6 rad for the years 1 to
+// 9999; one turn in Extended is exact to 2.2e-19 rad, so the reduction adds
+// under 5e-14 rad, and the periodic terms sum to under 0.06 rad: under 3e-15
+// rad in all.
 constexpr Extended kTurn = 2 * Pi;
 
 Extended ReducedToOneTurn(Extended x) { return x - kTurn * RoundedToWhole(x * (1 / kTurn)); }
@@ -66,7 +67,7 @@ Extended DegToRad(Extended x) { return (x / 180) * Pi; }
 
 Extended RadToDeg(Extended x) { return (x * 180) / Pi; }
 
-Extended TanRad(Extended x) { return Quotient(std::sin(x), std::cos(x)); }
+Extended TanRad(Extended x) { return Quotient(SinOfTerm(x), CosOfTerm(x)); }
 
 Extended ArcTan2Rad(Extended y, Extended x)
 {
