@@ -147,6 +147,7 @@ Extended AgeShortfall(Extended targetAge, TDateTime t)
 void PhaseArguments(TMoonPhase phase, TDateTime date, Extended& JDE, Extended& k, Extended& M,
                     Extended& MPrime, Extended& F, Extended& Omega, Extended& E)
 {
+    FloatingPointScope scope;
     const Extended Td = (date - Epoch2000) / 36525;
     k = std::rint(Td * 1236.85L) + static_cast<Extended>(phase) / 8;  // halves to even
     const Extended T = k / 1236.85L;
@@ -161,6 +162,8 @@ void PhaseArguments(TMoonPhase phase, TDateTime date, Extended& JDE, Extended& k
     F = 160.7108L + 390.67050274L * k - 0.0016341L * T2 - 0.00000227L * T3 + 0.000000011L * T4;
     Omega = 124.7746L - 1.5637558L * k + 0.0020691L * T2 + 0.00000215L * T3;
     E = 1 - 0.002516L * Td - 0.0000074L * (Td * Td);
+    scope.Check();
+    for (Extended value : {JDE, k, M, MPrime, F, Omega, E}) RequireFinite(value);
 }
 
 TDateTime PrincipalPhaseInstant(TMoonPhase phase, TDateTime date)

@@ -68,10 +68,13 @@ Extended InterpolateThree(Extended y1, Extended y2, Extended y3, Extended n)
         if (d < -100) d += 360;
         return d;
     };
+    FloatingPointScope scope;
     const Extended a = difference(y1, y2);
     const Extended b = difference(y2, y3);
     const Extended c = b - a;
-    return y2 + (n / 2) * (a + b + n * c);
+    const Extended y = y2 + (n / 2) * (a + b + n * c);
+    scope.Check();
+    return RequireFinite(y);
 }
 
 namespace detail {

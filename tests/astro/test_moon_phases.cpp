@@ -237,4 +237,7 @@ TEST(MoonPhases, UnusableDatesRaise)
         }
         EXPECT_THROW(PrincipalPhaseInstant(NewMoon, date), Exception) << date;
     }
+    Extended JDE, k, M, MPrime, F, Omega, E;
+    EXPECT_THROW(PhaseArguments(NewMoon, INFINITY, JDE, k, M, MPrime, F, Omega, E), Exception);
+    EXPECT_THROW(PhaseArguments(NewMoon, NAN, JDE, k, M, MPrime, F, Omega, E), Exception);
 }

@@ -66,6 +66,9 @@ TEST(RiseSet, InterpolateThree)
     EXPECT_NEAR(InterpolateThree(269.4L, -89.4L, -88.2L, -0.5L), -90.0L, 1e-12L);
     // Declinations never differ by 100 degrees and are left as they are.
     EXPECT_NEAR(InterpolateThree(-20, -25, -28, 0.5L), -26.75L, 1e-12L);
+    // No NaN leaves it.
+    EXPECT_THROW(InterpolateThree(10, NAN, 12, 0.5L), Exception);
+    EXPECT_THROW(InterpolateThree(10, 11, 12, INFINITY), Exception);
 }
 
 // Meeus, example 15.a, through the correction of the three day fractions. The
