@@ -104,7 +104,6 @@ constexpr AdditionalTerm kAdditionalTerms[] = {
 constexpr Extended kSynodicMonth = 29.530589L;
 constexpr TDateTime kPhaseProbeStep = 28;
 
-
 struct Arguments {
     Extended MPrime, M, F, Omega;
 };
@@ -193,11 +192,9 @@ TDateTime PrincipalPhaseInstant(TMoonPhase phase, TDateTime date)
 
     const Extended T = k / 1236.85L;
     Extended A = 0;
-    bool first = true;
     for (const AdditionalTerm& term : kAdditionalTerms) {
         Extended argument = term.A + term.B * k;
-        if (first) argument -= 0.009173L * (T * T);  // A1 also drifts with T squared
-        first = false;
+        if (&term == kAdditionalTerms) argument -= 0.009173L * (T * T);  // A1 only
         A += term.Coefficient * SinDeg(argument);
     }
 
