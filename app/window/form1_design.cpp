@@ -251,6 +251,7 @@ void TForm1::CreateCalendarPage()
     MonthCalendar1->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
     MonthCalendar1->setFirstDayOfWeek(Qt::Monday);
     MonthCalendar1->setGridVisible(false);
+    MonthCalendar1->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));  // the dates a TDateTime holds
     // Black month, white days, a navy title (and selection), grey neighbours.
     QPalette p = MonthCalendar1->palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
