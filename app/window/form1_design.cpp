@@ -408,8 +408,12 @@ void TForm1::CreateSettingsPage()
     Luoghi->setEditable(false);
     SetColors(Luoghi, Black, Lime, true);
     Luoghi->setItemDelegate(new PlaceItemDelegate(Luoghi));
-    // A list that drops below the box, eight items at a time.
-    Luoghi->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    // A list that drops below the box, eight items at a time, in the box's
+    // colours (a style sheet on the box would otherwise leave the list white).
+    Luoghi->setStyleSheet(QStringLiteral(
+        "QComboBox { combobox-popup: 0; }"
+        "QComboBox QAbstractItemView { background: #000000; color: #00FF00;"
+        " selection-background-color: #000080; selection-color: #00FF00; }"));
     Luoghi->setMaxVisibleItems(8);
     Luoghi->view()->setTextElideMode(Qt::ElideNone);
     SetColors(Luoghi->view(), Black, Lime);
