@@ -13,6 +13,7 @@ namespace {
 
 constexpr Extended kSynodicMonthDays = 29.530589L;
 
+// The places of the Sun and the Moon at the instant.
 struct SunAndMoon {
     SkyPosition sun;
     SkyPosition moon;
@@ -28,15 +29,14 @@ SunAndMoon PlacesAt(TDateTime instant)
 
 }  // namespace
 
-Extended LunarPhaseAngle(TDateTime instant)
+Extended LunarPhaseAngle(const SkyPosition& sun, const SkyPosition& moon)
 {
     FloatingPointScope scope;
-    const SunAndMoon p = PlacesAt(instant);
-    const Extended elongation = p.moon.EclipticLongitude - p.sun.EclipticLongitude;
+    const Extended elongation = moon.EclipticLongitude - sun.EclipticLongitude;
     // The Moon's geocentric elongation, the Sun's latitude taken as 0.
-    const Extended psi = ArcCosRad(CosDeg(p.moon.EclipticLatitude) * CosDeg(elongation));
-    const Extended i = std::atan((p.sun.Distance * std::sin(psi)) /
-                                 (p.moon.Distance - p.sun.Distance * std::cos(psi)));
+    const Extended psi = ArcCosRad(CosDeg(moon.EclipticLatitude) * CosDeg(elongation));
+    const Extended i = std::atan((sun.Distance * std::sin(psi)) /
+                                 (moon.Distance - sun.Distance * std::cos(psi)));
     Extended a = i * 180 / Pi;
     if (i < 0) a = a + 180;
     // More than half a turn east of the Sun, the Moon wanes.
@@ -45,19 +45,36 @@ Extended LunarPhaseAngle(TDateTime instant)
     return result;
 }
 
+Extended LunarLitFraction(const SkyPosition& sun, const SkyPosition& moon)
+{
+    return (CosDeg(LunarPhaseAngle(sun, moon)) + 1) / 2;
+}
+
+Extended LunarAgeDays(const SkyPosition& sun, const SkyPosition& moon)
+{
+    FloatingPointScope scope;
+    const Extended result =
+        NormalizeDegrees(moon.EclipticLongitude - sun.EclipticLongitude) / 360 * kSynodicMonthDays;
+    scope.Check();
+    return result;
+}
+
+Extended LunarPhaseAngle(TDateTime instant)
+{
+    const SunAndMoon p = PlacesAt(instant);
+    return LunarPhaseAngle(p.sun, p.moon);
+}
+
 Extended LunarLitFraction(TDateTime instant)
 {
-    return (CosDeg(LunarPhaseAngle(instant)) + 1) / 2;
+    const SunAndMoon p = PlacesAt(instant);
+    return LunarLitFraction(p.sun, p.moon);
 }
 
 Extended LunarAgeDays(TDateTime instant)
 {
-    FloatingPointScope scope;
     const SunAndMoon p = PlacesAt(instant);
-    const Extended result =
-        NormalizeDegrees(p.moon.EclipticLongitude - p.sun.EclipticLongitude) / 360 * kSynodicMonthDays;
-    scope.Check();
-    return result;
+    return LunarAgeDays(p.sun, p.moon);
 }
 
 }  // namespace astro

@@ -14,4 +14,10 @@ Extended LunarLitFraction(TDateTime instant);
 // Elongation in longitude expressed in days of a mean lunation, [0, 29.530589).
 Extended LunarAgeDays(TDateTime instant);
 
+// The same from the places at the instant, as SolarPosition and LunarPosition
+// give them, for a caller that already has them.
+Extended LunarPhaseAngle(const SkyPosition& sun, const SkyPosition& moon);
+Extended LunarLitFraction(const SkyPosition& sun, const SkyPosition& moon);
+Extended LunarAgeDays(const SkyPosition& sun, const SkyPosition& moon);
+
 }  // namespace astro

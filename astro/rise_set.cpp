@@ -20,14 +20,6 @@ constexpr Extended kMoonAltitudeConstant = 17.0L / 30;  // 34 arc minutes of ref
 
 enum PassKind { kTransitPass = 0, kRisingPass = 1, kSettingPass = 2 };
 
-// The Moon's place as seen from the site (height 0). The distance of the
-// position just computed is the one LunarDistanceKm(t) would compute again.
-void TopocentricMoon(SkyPosition& position, TDateTime t, Extended latitude, Extended longitude)
-{
-    LunarPosition(position, t);
-    detail::TopocentricCorrectionAtDistance(position, t, latitude, longitude, 0, position.Distance);
-}
-
 // The standard altitude of the event; moonParallax() gives the Moon's
 // horizontal parallax at the instant asked, for its rising and setting.
 template <typename MoonParallax>
@@ -97,7 +89,7 @@ Extended PassCorrection(const PassContext& context, int kind, Extended m)
     }
 }
 
-PassFractions SolvePass(const PassContext& context)
+Extended HourAngleCosine(const PassContext& context)
 {
     const Extended numerator =
         SinDeg(context.h0) - SinDeg(context.Latitude) * SinDeg(context.Delta[1]);
@@ -107,7 +99,12 @@ PassFractions SolvePass(const PassContext& context)
         if (numerator == 0) throw EInvalidOp();
         throw EZeroDivide();
     }
-    const Extended cosH0 = numerator / denominator;
+    return numerator / denominator;
+}
+
+PassFractions SolvePass(const PassContext& context)
+{
+    const Extended cosH0 = HourAngleCosine(context);
     if (cosH0 < -1 || cosH0 > 1) throw E_NoRiseSet("No rises or sets calculable");
     const Extended H0 = ArcCosDeg(cosH0);
 
@@ -123,36 +120,72 @@ PassFractions SolvePass(const PassContext& context)
 
 }  // namespace detail
 
-TDateTime RiseSetTransit(bool sun, RiseSetEvent event, TDateTime Date, Extended latitude,
-                         Extended longitude)
+void PassInputs::SunPlace(SkyPosition& position, TDateTime t)
 {
-    FloatingPointScope scope;
+    SolarPosition(position, t);
+}
+
+void PassInputs::GeocentricMoonPlace(SkyPosition& position, TDateTime t)
+{
+    LunarPosition(position, t);
+}
+
+void PassInputs::MoonPlace(SkyPosition& position, TDateTime t, Extended latitude, Extended longitude)
+{
+    // The distance of the geocentric place is the one LunarDistanceKm(t)
+    // would compute again.
+    GeocentricMoonPlace(position, t);
+    detail::TopocentricCorrectionAtDistance(position, t, latitude, longitude, 0, position.Distance);
+}
+
+Extended PassInputs::SiderealTime(TDateTime t)
+{
+    return GreenwichSiderealTime(t);
+}
+
+namespace {
+
+// The working values of the event on the UT day that contains Date.
+detail::PassContext PassContextFor(bool sun, RiseSetEvent event, TDateTime Date, Extended latitude,
+                                   Extended longitude, PassInputs& inputs)
+{
     detail::PassContext context;
     context.Latitude = latitude;
     context.Longitude = longitude;
 
-    // Places at 00:00 of the day before, the day and the day after.
+    // Places at 00:00 of the day before, the day and the day after; the
+    // Moon's as seen from the site.
     const TDateTime day = std::trunc(Date);
     SkyPosition places[3];
     for (int i = 0; i < 3; ++i) {
         const TDateTime t = day + (i - 1);
         if (sun)
-            SolarPosition(places[i], t);
+            inputs.SunPlace(places[i], t);
         else
-            TopocentricMoon(places[i], t, latitude, longitude);
+            inputs.MoonPlace(places[i], t, latitude, longitude);
         context.Alpha[i] = places[i].RightAscension;
         context.Delta[i] = places[i].Declination;
     }
-    context.Theta0 = GreenwichSiderealTime(day);
+    context.Theta0 = inputs.SiderealTime(day);
 
     // The Moon's parallax at Date itself; at 00:00 that is the day's place.
     context.h0 = StandardAltitude(sun, event, [&] {
         if (Date == day) return places[1].HorizontalParallax;
         SkyPosition moon;
-        TopocentricMoon(moon, Date, latitude, longitude);
+        inputs.MoonPlace(moon, Date, latitude, longitude);
         return moon.HorizontalParallax;
     });
+    return context;
+}
 
+}  // namespace
+
+TDateTime RiseSetTransit(bool sun, RiseSetEvent event, TDateTime Date, Extended latitude,
+                         Extended longitude, PassInputs& inputs)
+{
+    FloatingPointScope scope;
+    const detail::PassContext context =
+        PassContextFor(sun, event, Date, latitude, longitude, inputs);
     const detail::PassFractions m = detail::SolvePass(context);
 
     Extended fraction = m.Transit;
@@ -167,9 +200,26 @@ TDateTime RiseSetTransit(bool sun, RiseSetEvent event, TDateTime Date, Extended 
     case AstronomicalDusk: fraction = m.Setting; break;
     case Transit: break;
     }
-    const TDateTime result = static_cast<TDateTime>(day + fraction);
+    const TDateTime result = static_cast<TDateTime>(std::trunc(Date) + fraction);
     scope.Check();
     return RequireFinite(result);
+}
+
+TDateTime RiseSetTransit(bool sun, RiseSetEvent event, TDateTime Date, Extended latitude,
+                         Extended longitude)
+{
+    PassInputs computed;
+    return RiseSetTransit(sun, event, Date, latitude, longitude, computed);
+}
+
+Extended HourAngleCosine(bool sun, RiseSetEvent event, TDateTime Date, Extended latitude,
+                         Extended longitude, PassInputs& inputs)
+{
+    FloatingPointScope scope;
+    const Extended cosH0 =
+        detail::HourAngleCosine(PassContextFor(sun, event, Date, latitude, longitude, inputs));
+    scope.Check();
+    return RequireFinite(cosH0);
 }
 
 TDateTime SolarRiseTime(TDateTime Date, Extended latitude, Extended longitude)

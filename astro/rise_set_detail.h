@@ -18,6 +18,10 @@ struct PassContext {
 // the rising and the setting; any other kind gives 0.
 Extended PassCorrection(const PassContext& context, int kind, Extended m);
 
+// (sin h0 - sin phi sin delta) / (cos phi cos delta) at the day's place;
+// raises the division's error when the denominator is 0.
+Extended HourAngleCosine(const PassContext& context);
+
 // The corrected day fractions of the transit, the rising and the setting.
 struct PassFractions {
     Extended Transit, Rising, Setting;
