@@ -4,10 +4,8 @@
 #include "app/engine/date_time_fields.h"
 #include "app/engine/local_time.h"
 #include "astro/apsides.h"
-#include "astro/lunar_age.h"
+#include "astro/errors.h"
 #include "astro/moon_phases.h"
-#include "astro/rise_set.h"
-#include "astro/seasons.h"
 
 namespace veltrano {
 
@@ -58,55 +56,98 @@ void Almanac::ShowLocalTime(AlmanacLabel label, TDateTime universal)
     ShowInstant(label, universal, FormatLongTime(LocalEvent(universal), formats_));
 }
 
+Almanac::DayEvent Almanac::Event(bool sun, astro::RiseSetEvent event, TDateTime D)
+{
+    try {
+        return {memory_.RiseSetTransit(sun, event, D, site), std::nullopt};
+    } catch (const astro::E_NoRiseSet&) {
+        if (!keepGoingPastMissingEvents) throw;
+        // Raised only for a cosine beyond -1 (always above) or 1 (always below).
+        const bool above = memory_.HourAngleCosine(sun, event, D, site) < -1;
+        return {0, above ? MissingReason::AlwaysAbove : MissingReason::AlwaysBelow};
+    }
+}
+
+void Almanac::ShowEvent(AlmanacLabel label, const DayEvent& event)
+{
+    if (event.missing)
+        view_.SetMissing(label, *event.missing);
+    else
+        ShowLocalTime(label, event.instant);
+}
+
 void Almanac::UpdateAlmanac(bool full, TDateTime D)
 {
-    const astro::Extended lat = site.SiteLatitude;
-    const astro::Extended lon = site.SiteLongitude;
-
+    sharedValuesKnown = false;
     if (full) ShowLunarData(D);  // steps 1-5
-
-    // Each event is computed once and read by every step that needs it.
-    const TDateTime sunrise = astro::SolarRiseTime(D, lat, lon);
-    if (full) ShowLocalTime(AlmanacLabel::albas, sunrise);  // 6
-    FirstHourStart = ClockReading(LocalEvent(sunrise));       // 7
-    const TDateTime sunset = astro::SolarSetTime(D, lat, lon);
-    if (full) ShowLocalTime(AlmanacLabel::tramontos, sunset);                              // 8
-    if (full) ShowLocalTime(AlmanacLabel::culmines, astro::SolarTransitTime(D, lat, lon));  // 9
-
-    // 10, 11: lengths from clock readings with the seconds dropped.
-    const HourMinute nextRise = ClockReading(LocalEvent(astro::SolarRiseTime(D + 1, lat, lon)));
-    const DayNightMinutes lengths =
-        DayNightLengths(FirstHourStart, ClockReading(LocalEvent(sunset)), nextRise);
-
-    if (full) {  // 12
-        view_.SetLabel(AlmanacLabel::DurataGiorno, LengthText(lengths.Day));
-        view_.SetLabel(AlmanacLabel::duratanotte, LengthText(lengths.Night));
-    }
-    // 13
-    DayHourMinutes = static_cast<double>(static_cast<astro::Extended>(lengths.Day) / 12);
-    NightHourMinutes = static_cast<double>(static_cast<astro::Extended>(lengths.Night) / 12);
-    if (full) {  // 14
-        view_.SetLabel(AlmanacLabel::LabelOraMagica,
-                       FormatFixedOneDecimal(DayHourMinutes, formats_) + QStringLiteral(" m"));
-        view_.SetLabel(AlmanacLabel::labeloramagicanotte,
-                       FormatFixedOneDecimal(NightHourMinutes, formats_) + QStringLiteral(" m"));
-    }
+    ShowSunTimes(full, D);       // 6-14
     if (!full) return;
     ShowSeasons(D);      // 15
     ShowApsides(D);      // 16
     ShowLunarEvents(D);  // 17
 }
 
+void Almanac::ShowSunTimes(bool full, TDateTime D)
+{
+    const auto clock = [&](const DayEvent& event) {
+        return event.missing ? HourMinute{} : ClockReading(LocalEvent(event.instant));
+    };
+    // Each event is computed once and read by every step that needs it.
+    const DayEvent rise = Event(true, astro::Rising, D);
+    if (full) ShowEvent(AlmanacLabel::albas, rise);                   // 6
+    const HourMinute riseClock = clock(rise);
+    if (!keepGoingPastMissingEvents) FirstHourStart = riseClock;  // 7
+    const DayEvent set = Event(true, astro::Setting, D);
+    if (full) ShowEvent(AlmanacLabel::tramontos, set);                              // 8
+    if (full) ShowEvent(AlmanacLabel::culmines, Event(true, astro::Transit, D));  // 9
+
+    // 10, 11: lengths from clock readings with the seconds dropped; a length
+    // is missing for the first of its two events that is.
+    const DayEvent nextRise = Event(true, astro::Rising, D + 1);
+    const DayNightMinutes lengths = DayNightLengths(riseClock, clock(set), clock(nextRise));
+    const std::optional<MissingReason> dayMissing = rise.missing ? rise.missing : set.missing;
+    const std::optional<MissingReason> nightMissing = set.missing ? set.missing : nextRise.missing;
+    const auto show = [&](AlmanacLabel label, const std::optional<MissingReason>& missing,
+                          const auto& text) {
+        if (missing)
+            view_.SetMissing(label, *missing);
+        else
+            view_.SetLabel(label, text());
+    };
+
+    if (full) {  // 12
+        show(AlmanacLabel::DurataGiorno, dayMissing, [&] { return LengthText(lengths.Day); });
+        show(AlmanacLabel::duratanotte, nightMissing, [&] { return LengthText(lengths.Night); });
+    }
+    // 13
+    const double dayHour = static_cast<double>(static_cast<astro::Extended>(lengths.Day) / 12);
+    const double nightHour = static_cast<double>(static_cast<astro::Extended>(lengths.Night) / 12);
+    if (!dayMissing && !nightMissing) {
+        FirstHourStart = riseClock;  // again, for an almanac that went on past missing events
+        DayHourMinutes = dayHour;
+        NightHourMinutes = nightHour;
+        sharedValuesKnown = true;
+    }
+    if (full) {  // 14
+        show(AlmanacLabel::LabelOraMagica, dayMissing, [&] {
+            return FormatFixedOneDecimal(dayHour, formats_) + QStringLiteral(" m");
+        });
+        show(AlmanacLabel::labeloramagicanotte, nightMissing, [&] {
+            return FormatFixedOneDecimal(nightHour, formats_) + QStringLiteral(" m");
+        });
+    }
+}
+
 void Almanac::ShowLunarData(TDateTime D)
 {
     view_.SetMoonDate(D);  // 1
 
-    const astro::Extended lit = astro::LunarLitFraction(D);  // 2
+    const astro::Extended lit = memory_.LunarLitFraction(D);  // 2
     view_.SetLabel(AlmanacLabel::LabelPercentualeLuna,
                    FormatFixedOneDecimal(lit * 100, formats_) + u'%');
 
     view_.SetLabel(AlmanacLabel::EtaLunare,  // 3
-                   FormatFixedOneDecimal(astro::LunarAgeDays(D), formats_) +
+                   FormatFixedOneDecimal(memory_.LunarAgeDays(D), formats_) +
                        QStringLiteral(" giorni"));
 
     // 4: the phase instants as computed, without local time.
@@ -123,8 +164,8 @@ void Almanac::ShowLunarData(TDateTime D)
     // 5: each later test that holds overwrites the earlier word; when none
     // holds the label keeps the text it had.
     QString word;
-    if (lit > astro::LunarLitFraction(D - 1)) word = QStringLiteral("Crescente");
-    if (lit > astro::LunarLitFraction(D + 1)) word = QStringLiteral("Calante");
+    if (lit > memory_.LunarLitFraction(D - 1)) word = QStringLiteral("Crescente");
+    if (lit > memory_.LunarLitFraction(D + 1)) word = QStringLiteral("Calante");
     if (SameCalendarDate(newMoon, D)) word = QStringLiteral("Luna nuova");
     if (SameCalendarDate(fullMoon, D)) word = QStringLiteral("Luna piena");
     if (!word.isEmpty()) view_.SetLabel(AlmanacLabel::fase, word);
@@ -134,8 +175,8 @@ void Almanac::ShowSeasons(TDateTime D)
 {
     const int year = DecodeDateTime(D).Year;
     for (const SeasonLabels& s : SeasonOrder) {
-        TDateTime t = astro::SeasonStartTime(year, s.season);
-        if (t < D) t = astro::SeasonStartTime(year + 1, s.season);
+        TDateTime t = memory_.SeasonStartTime(year, s.season);
+        if (t < D) t = memory_.SeasonStartTime(year + 1, s.season);
         const QString text = FormatDateTime(LongDateTimePattern, t, formats_);
         ShowInstant(s.value, t, text);
         ShowInstant(s.shadow, t, text);
@@ -154,11 +195,9 @@ void Almanac::ShowApsides(TDateTime D)
 
 void Almanac::ShowLunarEvents(TDateTime D)
 {
-    const astro::Extended lat = site.SiteLatitude;
-    const astro::Extended lon = site.SiteLongitude;
-    ShowLocalTime(AlmanacLabel::Albal, astro::LunarRiseTime(D, lat, lon));
-    ShowLocalTime(AlmanacLabel::Culminel, astro::LunarTransitTime(D, lat, lon));
-    ShowLocalTime(AlmanacLabel::tramontol, astro::LunarSetTime(D, lat, lon));
+    ShowEvent(AlmanacLabel::Albal, Event(false, astro::Rising, D));
+    ShowEvent(AlmanacLabel::Culminel, Event(false, astro::Transit, D));
+    ShowEvent(AlmanacLabel::tramontol, Event(false, astro::Setting, D));
 }
 
 }  // namespace veltrano

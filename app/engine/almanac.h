@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "app/engine/almanac_memory.h"
 #include "app/engine/almanac_view.h"
 #include "app/engine/day_lengths.h"
 #include "app/engine/locale_formats.h"
@@ -12,6 +15,8 @@ namespace veltrano {
 // The day almanac. Every value is written to the view as soon as its step has
 // it: an error (an astro::Exception such as E_NoRiseSet) leaves the earlier
 // steps' values new and the later ones old, and propagates to the caller.
+// One almanac asked about many days computes what they share once (see
+// AlmanacMemory); its results are the same as a fresh almanac's.
 // The view, the formats and the zone source must outlive the almanac.
 class Almanac {
 public:
@@ -19,13 +24,23 @@ public:
 
     Site site;  // read by every call; set it from the edit texts (site.h)
 
+    // When set, a rising, setting or transit of the Sun or the Moon that does
+    // not happen on the day (E_NoRiseSet) stops nothing: its label, and the
+    // lengths built from it, are told missing (AlmanacView::SetMissing) with
+    // the reason, and the almanac goes on with the other values. Every other
+    // error still propagates. The window leaves it unset: it stops at the
+    // first error.
+    bool keepGoingPastMissingEvents = false;
+
     // All that is shown for the day D (00:00): full = every label, the moon
     // picture and the shared values; otherwise the shared values only.
     void UpdateAlmanac(bool full, astro::TDateTime D);
 
     // The planetary hours of the week (Monday to Sunday) of calendarDate:
     // row 0 of both grids and the whole of Pianeti. Leaves the shared values
-    // of the Monday after the week.
+    // of the Monday after the week. With keepGoingPastMissingEvents, a day
+    // whose hours cannot be computed gets 24 empty cells in its column, and
+    // the other days are filled.
     void FillPlanetaryHours(astro::TDateTime calendarDate);
 
     // Start-up: column 0 rows 1-3 of Proprieta ("Pianeta", "Metallo",
@@ -36,19 +51,35 @@ public:
     HourMinute FirstHourStart;     // local sunrise, seconds dropped
     double DayHourMinutes = 0;     // one daytime planetary hour, minutes
     double NightHourMinutes = 0;   // one night-time planetary hour, minutes
+    // Whether the three values above are those of the last UpdateAlmanac's
+    // day. It is false after a call that raised before writing all three,
+    // and after a call that met a missing sunrise, sunset or next sunrise
+    // with keepGoingPastMissingEvents: such a call leaves all three as they
+    // were.
+    bool sharedValuesKnown = false;
 
 private:
+    // A rising, setting or transit of the day: its instant, or why it has none.
+    struct DayEvent {
+        astro::TDateTime instant = 0;
+        std::optional<MissingReason> missing;
+    };
+    DayEvent Event(bool sun, astro::RiseSetEvent event, astro::TDateTime D);
+
     void ShowLunarData(astro::TDateTime D);
+    void ShowSunTimes(bool full, astro::TDateTime D);
     void ShowSeasons(astro::TDateTime D);
     void ShowApsides(astro::TDateTime D);
     void ShowLunarEvents(astro::TDateTime D);
     void ShowInstant(AlmanacLabel label, astro::TDateTime universal, const QString& text);
     void ShowLocalTime(AlmanacLabel label, astro::TDateTime universal);
+    void ShowEvent(AlmanacLabel label, const DayEvent& event);
     astro::TDateTime LocalEvent(astro::TDateTime universal) const;
 
     AlmanacView& view_;
     const LocaleFormats& formats_;
     const ZoneRuleSource& zone_;
+    AlmanacMemory memory_;
 };
 
 }  // namespace veltrano

@@ -20,6 +20,10 @@ const char* ControlName(AlmanacLabel label);
 // Every label, in the order of the enumeration.
 inline constexpr int AlmanacLabelCount = static_cast<int>(AlmanacLabel::tramontol) + 1;
 
+// Why a rising, setting or transit has no instant on a day: the body stays
+// above, or below, the horizon all that day.
+enum class MissingReason { AlwaysAbove, AlwaysBelow };
+
 // The two grids of the planets page.
 enum class AlmanacGrid { Pianeti, Proprieta };
 
@@ -39,6 +43,15 @@ public:
     {
         (void)label;
         (void)universal;
+    }
+    // Told instead of the label's text when the almanac goes on past a
+    // missing event (Almanac::keepGoingPastMissingEvents): the label's value
+    // does not exist that day, for the reason given. The label keeps the
+    // text it had; a view that shows only texts ignores it.
+    virtual void SetMissing(AlmanacLabel label, MissingReason reason)
+    {
+        (void)label;
+        (void)reason;
     }
 };
 

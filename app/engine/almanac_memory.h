@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cmath>
+#include <map>
+#include <tuple>
+
+#include "app/engine/site.h"
+#include "astro/rise_set.h"
+#include "astro/seasons.h"
+#include "astro/types.h"
+
+namespace veltrano {
+
+// A small map that forgets everything when it is full: a run over days asks
+// for a few new entries a day and does not come back to the old ones. A key
+// holding a NaN cannot be ordered and is never kept.
+template <typename Key, typename Value>
+class Recall {
+public:
+    template <typename Compute>
+    Value Get(const Key& key, Compute compute)
+    {
+        if (!Ordered(key)) return compute();
+        if (const auto it = entries_.find(key); it != entries_.end()) return it->second;
+        Value value = compute();  // an error leaves nothing behind
+        if (entries_.size() == Capacity) entries_.clear();
+        entries_.emplace(key, value);
+        return value;
+    }
+    void Clear() { entries_.clear(); }
+
+private:
+    static constexpr std::size_t Capacity = 64;
+    static bool Ordered(double x) { return !std::isnan(x); }
+    static bool Ordered(int) { return true; }
+    template <typename... Parts>
+    static bool Ordered(const std::tuple<Parts...>& key)
+    {
+        return std::apply([](const auto&... part) { return (Ordered(part) && ...); }, key);
+    }
+
+    std::map<Key, Value> entries_;
+};
+
+// What consecutive days of the almanac share, remembered by one Almanac so
+// that a run over many days computes each of it once: the places of the Sun
+// and the Moon at whole days (three consecutive days' risings read the same
+// ones), the sidereal time, the risings, settings and transits (the next
+// day's sunrise is tomorrow's sunrise), and the equinoxes and solstices of a
+// year. Every entry is kept under the exact arguments it was computed from
+// and gives back exactly what the astronomy returned, so that a day computed
+// from a warm memory is the same, bit for bit, as one computed afresh.
+// Whatever depends on the site is forgotten when the site changes; failures
+// are not remembered (they are computed, and raised, again).
+class AlmanacMemory : public astro::PassInputs {
+public:
+    void SunPlace(astro::SkyPosition& position, astro::TDateTime t) override;
+    void GeocentricMoonPlace(astro::SkyPosition& position, astro::TDateTime t) override;
+    void MoonPlace(astro::SkyPosition& position, astro::TDateTime t, astro::Extended latitude,
+                   astro::Extended longitude) override;
+    astro::Extended SiderealTime(astro::TDateTime t) override;
+
+    // astro::RiseSetTransit at the site.
+    astro::TDateTime RiseSetTransit(bool sun, astro::RiseSetEvent event, astro::TDateTime Date,
+                                    const Site& site);
+    // astro::HourAngleCosine at the site.
+    astro::Extended HourAngleCosine(bool sun, astro::RiseSetEvent event, astro::TDateTime Date,
+                                    const Site& site);
+    // astro::SeasonStartTime.
+    astro::TDateTime SeasonStartTime(int year, astro::Season season);
+    // astro::LunarLitFraction and astro::LunarAgeDays at the instant.
+    astro::Extended LunarLitFraction(astro::TDateTime t);
+    astro::Extended LunarAgeDays(astro::TDateTime t);
+
+private:
+    // Forgets what depends on the site when it is not the one remembered.
+    void UseSite(astro::Extended latitude, astro::Extended longitude);
+
+    Recall<astro::TDateTime, astro::SkyPosition> sun_;
+    Recall<astro::TDateTime, astro::SkyPosition> geocentricMoon_;
+    Recall<astro::TDateTime, astro::Extended> siderealTime_;
+    Recall<std::tuple<int, int>, astro::TDateTime> seasons_;
+
+    // At the site below.
+    bool siteKnown_ = false;
+    astro::Extended latitude_ = 0;
+    astro::Extended longitude_ = 0;
+    Recall<astro::TDateTime, astro::SkyPosition> moon_;
+    Recall<std::tuple<bool, int, astro::TDateTime>, astro::TDateTime> events_;
+};
+
+}  // namespace veltrano
