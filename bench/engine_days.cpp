@@ -1,0 +1,73 @@
+// Speed of the day almanac over many consecutive days with one Almanac, as a
+// run over a range of days asks for it: the full day alone, and the full day
+// with its week of planetary hours.
+#include <array>
+
+#include <benchmark/benchmark.h>
+
+#include "app/engine/almanac.h"
+#include "astro/calendar.h"
+
+namespace {
+
+using namespace veltrano;
+
+// Keeps the last text of every label and cell, as a report that prints them would.
+class KeepingView : public AlmanacView {
+public:
+    void SetMoonDate(astro::TDateTime date) override { moonDate = date; }
+    void SetLabel(AlmanacLabel label, const QString& text) override
+    {
+        labels[static_cast<std::size_t>(label)] = text;
+    }
+    void SetCell(AlmanacGrid grid, int column, int row, const QString& text) override
+    {
+        if (grid == AlmanacGrid::Pianeti) cells[static_cast<std::size_t>(column * 25 + row)] = text;
+    }
+    void SetColumnWidth(AlmanacGrid, int, int) override {}
+
+    astro::TDateTime moonDate = 0;
+    std::array<QString, AlmanacLabelCount> labels;
+    std::array<QString, 8 * 25> cells;
+};
+
+struct Place {
+    const char* latitude;
+    const char* eastLongitude;
+};
+
+constexpr Place Rome{"+41:48:00", "+12:36:00"};
+
+// One year of days from 1 January 2025 with one reused Almanac, in Rome.
+void RunYear(benchmark::State& state, bool week)
+{
+    const FixedZoneRuleSource zone(ParsePosixZoneRule("CET-1CEST,M3.5.0,M10.5.0/3"));
+    const LocaleFormats formats = LocaleFormats::FromLocale(QLocale(QLocale::Italian, QLocale::Italy));
+    const astro::TDateTime first = astro::EncodeDate(2025, 1, 1);
+    constexpr int Days = 365;
+    for (auto _ : state) {
+        KeepingView view;
+        Almanac almanac(view, formats, zone);
+        almanac.site = SiteFromTexts(QString::fromLatin1(Rome.latitude),
+                                     QString::fromLatin1(Rome.eastLongitude));
+        if (week) almanac.FillProperties();
+        for (int i = 0; i < Days; ++i) {
+            almanac.UpdateAlmanac(true, first + i);
+            if (week) almanac.FillPlanetaryHours(first + i);
+        }
+        benchmark::DoNotOptimize(view.labels);
+    }
+    state.counters["per_day"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * Days,
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_YearOfDays(benchmark::State& state) { RunYear(state, false); }
+BENCHMARK(BM_YearOfDays)->Unit(benchmark::kMillisecond);
+
+void BM_YearOfDaysWithWeek(benchmark::State& state) { RunYear(state, true); }
+BENCHMARK(BM_YearOfDaysWithWeek)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
