@@ -1,11 +1,16 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <optional>
+#include <tuple>
 
 #include "app/engine/almanac_memory.h"
 #include "app/engine/almanac_view.h"
 #include "app/engine/day_lengths.h"
 #include "app/engine/locale_formats.h"
+#include "app/engine/planetary_hours.h"
+#include "app/engine/recall.h"
 #include "app/engine/site.h"
 #include "app/engine/zone_rule.h"
 #include "astro/types.h"
@@ -75,11 +80,15 @@ private:
     void ShowLocalTime(AlmanacLabel label, astro::TDateTime universal);
     void ShowEvent(AlmanacLabel label, const DayEvent& event);
     astro::TDateTime LocalEvent(astro::TDateTime universal) const;
+    // The 24 cells of a day's column from the shared values, starting with the ruler.
+    std::array<QString, PlanetaryHoursPerDay> HourColumn(std::size_t ruler);
 
     AlmanacView& view_;
     const LocaleFormats& formats_;
     const ZoneRuleSource& zone_;
     AlmanacMemory memory_;
+    Recall<std::tuple<int, int, int, double, double>, std::array<QString, PlanetaryHoursPerDay>>
+        hourColumns_;
 };
 
 }  // namespace veltrano

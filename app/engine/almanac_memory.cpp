@@ -1,5 +1,7 @@
 #include "app/engine/almanac_memory.h"
 
+#include <cmath>
+
 #include "astro/lunar_age.h"
 
 namespace veltrano {
@@ -78,9 +80,16 @@ Extended AlmanacMemory::LunarAgeDays(TDateTime t)
     return astro::LunarAgeDays(sun, moon);
 }
 
+namespace {
+
+// The same number to the last bit: -0 is not 0, and a NaN is never the same.
+bool Same(Extended a, Extended b) { return a == b && std::signbit(a) == std::signbit(b); }
+
+}  // namespace
+
 void AlmanacMemory::UseSite(Extended latitude, Extended longitude)
 {
-    if (siteKnown_ && latitude == latitude_ && longitude == longitude_) return;
+    if (siteKnown_ && Same(latitude, latitude_) && Same(longitude, longitude_)) return;
     moon_.Clear();
     events_.Clear();
     siteKnown_ = true;

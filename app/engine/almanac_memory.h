@@ -1,46 +1,14 @@
 #pragma once
 
-#include <cmath>
-#include <map>
 #include <tuple>
 
+#include "app/engine/recall.h"
 #include "app/engine/site.h"
 #include "astro/rise_set.h"
 #include "astro/seasons.h"
 #include "astro/types.h"
 
 namespace veltrano {
-
-// A small map that forgets everything when it is full: a run over days asks
-// for a few new entries a day and does not come back to the old ones. A key
-// holding a NaN cannot be ordered and is never kept.
-template <typename Key, typename Value>
-class Recall {
-public:
-    template <typename Compute>
-    Value Get(const Key& key, Compute compute)
-    {
-        if (!Ordered(key)) return compute();
-        if (const auto it = entries_.find(key); it != entries_.end()) return it->second;
-        Value value = compute();  // an error leaves nothing behind
-        if (entries_.size() == Capacity) entries_.clear();
-        entries_.emplace(key, value);
-        return value;
-    }
-    void Clear() { entries_.clear(); }
-
-private:
-    static constexpr std::size_t Capacity = 64;
-    static bool Ordered(double x) { return !std::isnan(x); }
-    static bool Ordered(int) { return true; }
-    template <typename... Parts>
-    static bool Ordered(const std::tuple<Parts...>& key)
-    {
-        return std::apply([](const auto&... part) { return (Ordered(part) && ...); }, key);
-    }
-
-    std::map<Key, Value> entries_;
-};
 
 // What consecutive days of the almanac share, remembered by one Almanac so
 // that a run over many days computes each of it once: the places of the Sun

@@ -58,17 +58,33 @@ void Almanac::FillPlanetaryHours(astro::TDateTime calendarDate)
 
     for (int c = 1; c <= 7; ++c) {
         const astro::TDateTime d = D + (c - 1);
-        const auto starts = HourStartTexts(FirstHourStart, DayHourMinutes, NightHourMinutes);
-        // The planets follow their cycle from the weekday's ruler at sunrise.
-        std::size_t planet = DayRulers[static_cast<std::size_t>(c - 1)];
-        for (int r = 1; r <= PlanetaryHoursPerDay; ++r) {
-            view_.SetCell(AlmanacGrid::Pianeti, c, r,
-                          starts[static_cast<std::size_t>(r - 1)] + u' ' +
-                              QString::fromLatin1(PlanetNames[planet]));
-            planet = (planet + 1) % PlanetNames.size();
-        }
+        // A day without a sunrise, a sunset or the next sunrise (met only by
+        // an almanac that goes on past missing events) has no hours.
+        const std::array<QString, PlanetaryHoursPerDay> texts =
+            sharedValuesKnown ? HourColumn(DayRulers[static_cast<std::size_t>(c - 1)])
+                              : std::array<QString, PlanetaryHoursPerDay>{};
+        for (int r = 1; r <= PlanetaryHoursPerDay; ++r)
+            view_.SetCell(AlmanacGrid::Pianeti, c, r, texts[static_cast<std::size_t>(r - 1)]);
         UpdateAlmanac(false, d + 1);  // the next column's day (after Sunday, next Monday)
     }
+}
+
+std::array<QString, PlanetaryHoursPerDay> Almanac::HourColumn(std::size_t ruler)
+{
+    // Consecutive days ask for the same week again: its columns are remembered.
+    const auto key = std::make_tuple(static_cast<int>(ruler), int{FirstHourStart.Hour},
+                                     int{FirstHourStart.Minute}, DayHourMinutes, NightHourMinutes);
+    return hourColumns_.Get(key, [&] {
+        std::array<QString, PlanetaryHoursPerDay> texts =
+            HourStartTexts(FirstHourStart, DayHourMinutes, NightHourMinutes);
+        // The planets follow their cycle from the weekday's ruler at sunrise.
+        std::size_t planet = ruler;
+        for (QString& text : texts) {
+            text += u' ' + QString::fromLatin1(PlanetNames[planet]);
+            planet = (planet + 1) % PlanetNames.size();
+        }
+        return texts;
+    });
 }
 
 void Almanac::FillProperties()

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "astro/astro.h"
 #include "astro/rise_set_detail.h"
@@ -199,6 +200,63 @@ TEST(RiseSet, PolarSitesRaiseForTheSun)
     EXPECT_THROW(SolarTransitTime(EncodeDate(2024, 6, 21), 80, 0), E_NoRiseSet);
     // Astronomical twilight never ends on a June night at 60 degrees north.
     EXPECT_THROW(RiseSetTransit(true, AstronomicalDusk, EncodeDate(2024, 6, 21), 60, 0), E_NoRiseSet);
+}
+
+// The hour-angle cosine that makes a polar day raise tells on which side of
+// the horizon the body stays.
+TEST(RiseSet, HourAngleCosineTellsAboveFromBelow)
+{
+    PassInputs computed;
+    for (RiseSetEvent event : {Rising, Setting, Transit}) {
+        const TDateTime june = EncodeDate(2024, 6, 21), december = EncodeDate(2024, 12, 21);
+        EXPECT_LT(HourAngleCosine(true, event, june, 80, 0, computed), -1) << int(event);
+        EXPECT_GT(HourAngleCosine(true, event, december, 80, 0, computed), 1) << int(event);
+        EXPECT_GT(HourAngleCosine(true, event, june, -80, 0, computed), 1) << int(event);
+        EXPECT_LT(HourAngleCosine(true, event, december, -80, 0, computed), -1) << int(event);
+        const Extended rome = HourAngleCosine(true, event, june, kRomeLatitude, kRomeLongitude, computed);
+        EXPECT_GE(rome, -1);
+        EXPECT_LE(rome, 1);
+    }
+}
+
+// Places asked of the caller's source give the same instants, to the last
+// bit: the places at 00:00 of the day before, the day and the day after, the
+// sidereal time at 00:00, and for the Moon's rising its place at Date.
+TEST(RiseSet, PlacesFromTheCallersSourceGiveTheSameInstants)
+{
+    struct Asking : PassInputs {
+        void SunPlace(SkyPosition& position, TDateTime t) override
+        {
+            asked.push_back(t);
+            PassInputs::SunPlace(position, t);
+        }
+        void GeocentricMoonPlace(SkyPosition& position, TDateTime t) override
+        {
+            asked.push_back(t);
+            PassInputs::GeocentricMoonPlace(position, t);
+        }
+        Extended SiderealTime(TDateTime t) override
+        {
+            sidereal.push_back(t);
+            return PassInputs::SiderealTime(t);
+        }
+        std::vector<TDateTime> asked, sidereal;
+    };
+    const TDateTime day = EncodeDate(2025, 3, 14);
+    for (const TDateTime Date : {day, day + 0.75}) {
+        for (bool sun : {true, false}) {
+            for (RiseSetEvent event : {Rising, Transit, Setting}) {
+                Asking inputs;
+                const TDateTime given =
+                    RiseSetTransit(sun, event, Date, kRomeLatitude, kRomeLongitude, inputs);
+                EXPECT_EQ(given, RiseSetTransit(sun, event, Date, kRomeLatitude, kRomeLongitude));
+                std::vector<TDateTime> expected = {day - 1, day, day + 1};
+                if (!sun && event != Transit && Date != day) expected.push_back(Date);
+                EXPECT_EQ(inputs.asked, expected) << sun << " " << int(event);
+                EXPECT_EQ(inputs.sidereal, std::vector<TDateTime>{day});
+            }
+        }
+    }
 }
 
 TEST(RiseSet, LongitudesOneTurnApartGiveTheSameInstants)

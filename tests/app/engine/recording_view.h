@@ -33,6 +33,11 @@ public:
     {
         instants[label] = universal;
     }
+    void SetMissing(AlmanacLabel label, MissingReason reason) override
+    {
+        missing[label] = reason;
+        writes.push_back(std::string("missing ") + ControlName(label));
+    }
 
     QString Label(AlmanacLabel label) const
     {
@@ -50,6 +55,7 @@ public:
     std::map<std::tuple<AlmanacGrid, int, int>, QString> cells;
     std::map<std::pair<AlmanacGrid, int>, int> widths;
     std::map<AlmanacLabel, astro::TDateTime> instants;
+    std::map<AlmanacLabel, MissingReason> missing;
     std::vector<std::string> writes;
 };
 

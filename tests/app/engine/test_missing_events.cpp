@@ -1,0 +1,186 @@
+// An almanac that goes on past risings and settings that do not happen: at a
+// polar place it tells which values are missing and why, and shows the rest.
+#include <map>
+
+#include <gtest/gtest.h>
+
+#include "app/engine/almanac.h"
+#include "app/engine/planetary_tables.h"
+#include "astro/calendar.h"
+#include "astro/errors.h"
+#include "astro/moon_position.h"
+#include "astro/topocentric.h"
+#include "recording_view.h"
+
+namespace veltrano {
+namespace {
+
+using astro::EncodeDate;
+using astro::TDateTime;
+using L = AlmanacLabel;
+constexpr MissingReason Above = MissingReason::AlwaysAbove;
+constexpr MissingReason Below = MissingReason::AlwaysBelow;
+
+const QString Old = QStringLiteral("old");
+
+// Tromsø (69°39' N, 18°57' E), in Italian on the Central European rule.
+class MissingEvents : public ::testing::Test {
+protected:
+    MissingEvents()
+        : formats_(LocaleFormats::FromLocale(QLocale(QLocale::Italian, QLocale::Italy))),
+          zone_(ParsePosixZoneRule("CET-1CEST,M3.5.0,M10.5.0/3")),
+          almanac_(view_, formats_, zone_)
+    {
+        almanac_.site = SiteFromTexts(QStringLiteral("+69:39:00"), QStringLiteral("+18:57:00"));
+        almanac_.keepGoingPastMissingEvents = true;
+        for (int i = 0; i < AlmanacLabelCount; ++i) view_.labels[static_cast<L>(i)] = Old;
+        almanac_.FirstHourStart = HourMinute{99, 99};
+        almanac_.DayHourMinutes = -1;
+        almanac_.NightHourMinutes = -1;
+    }
+
+    RecordingView view_;
+    LocaleFormats formats_;
+    FixedZoneRuleSource zone_;
+    Almanac almanac_;
+};
+
+struct SunCase {
+    const char* what;
+    int year, month, day;
+    std::map<AlmanacLabel, MissingReason> missing;  // of the Sun's labels
+};
+
+void PrintTo(const SunCase& c, std::ostream* os) { *os << c.what; }
+
+class MissingSunEvents : public MissingEvents, public ::testing::WithParamInterface<SunCase> {};
+
+TEST_P(MissingSunEvents, AreToldWithTheirReasonAndTheRestIsShown)
+{
+    const SunCase& c = GetParam();
+    const TDateTime D = EncodeDate(c.year, c.month, c.day);
+    almanac_.UpdateAlmanac(true, D);
+
+    for (const L label : {L::albas, L::tramontos, L::culmines, L::DurataGiorno, L::duratanotte,
+                          L::LabelOraMagica, L::labeloramagicanotte}) {
+        const auto expected = c.missing.find(label);
+        const auto told = view_.missing.find(label);
+        if (expected == c.missing.end()) {
+            EXPECT_TRUE(told == view_.missing.end()) << ControlName(label);
+            EXPECT_NE(view_.Label(label), Old) << ControlName(label);
+        } else {
+            ASSERT_TRUE(told != view_.missing.end()) << ControlName(label);
+            EXPECT_EQ(told->second, expected->second) << ControlName(label);
+            EXPECT_EQ(view_.Label(label), Old) << ControlName(label);  // no text instead
+        }
+    }
+    // A missing sunrise, sunset or next sunrise leaves the shared values as they were.
+    EXPECT_FALSE(almanac_.sharedValuesKnown);
+    EXPECT_EQ(almanac_.FirstHourStart.Hour, 99);
+    EXPECT_EQ(almanac_.DayHourMinutes, -1);
+    EXPECT_EQ(almanac_.NightHourMinutes, -1);
+
+    // What does not depend on the place is shown as it is in Rome; the
+    // Moon's events are there or told missing.
+    RecordingView romeView;
+    Almanac rome(romeView, formats_, zone_);
+    rome.site = SiteFromTexts(QStringLiteral("+41:48:00"), QStringLiteral("+12:36:00"));
+    rome.UpdateAlmanac(true, D);
+    for (const L label : {L::LabelPercentualeLuna, L::EtaLunare, L::lunanuova, L::primoquarto,
+                          L::lunapiena, L::ultimoquarto, L::primavera, L::primavera1, L::estate,
+                          L::estate1, L::autunno, L::autunno1, L::inverno, L::inverno1, L::perielio,
+                          L::apogeo}) {
+        EXPECT_EQ(view_.Label(label), romeView.Label(label)) << ControlName(label);
+        EXPECT_NE(view_.Label(label), Old) << ControlName(label);
+    }
+    for (const L label : {L::Albal, L::Culminel, L::tramontol})
+        EXPECT_NE(view_.Label(label) != Old, view_.missing.count(label) == 1) << ControlName(label);
+    EXPECT_EQ(view_.writes.back(), view_.missing.count(L::tramontol) ? "missing tramontol" : "tramontol");
+}
+
+const std::map<AlmanacLabel, MissingReason> AllSun(MissingReason r)
+{
+    return {{L::albas, r}, {L::tramontos, r}, {L::culmines, r}, {L::DurataGiorno, r},
+            {L::duratanotte, r}, {L::LabelOraMagica, r}, {L::labeloramagicanotte, r}};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tromso, MissingSunEvents,
+    ::testing::Values(
+        SunCase{"PolarNight", 2024, 12, 15, AllSun(Below)},
+        SunCase{"MidnightSun", 2024, 6, 21, AllSun(Above)},
+        // The last sunrise before the polar night: the night has no end.
+        SunCase{"LastSunrise", 2024, 11, 27,
+                {{L::culmines, Below}, {L::duratanotte, Below}, {L::labeloramagicanotte, Below}}},
+        // The last sunset before the midnight sun: the night has no end either.
+        SunCase{"LastSunset", 2024, 5, 17, {{L::duratanotte, Above}, {L::labeloramagicanotte, Above}}},
+        // The centre of the Sun stays above the horizon, its rim does not
+        // touch it: no sunrise, yet a transit.
+        SunCase{"TransitOnly", 2024, 5, 20,
+                {{L::albas, Above}, {L::tramontos, Above}, {L::DurataGiorno, Above},
+                 {L::duratanotte, Above}, {L::LabelOraMagica, Above}, {L::labeloramagicanotte, Above}}}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// The Moon stays up when it stands far enough north, and away when south.
+TEST_F(MissingEvents, TheMoonIsToldAboveWhenItStandsNorthAndBelowWhenSouth)
+{
+    int above = 0, below = 0;
+    for (TDateTime D = EncodeDate(2024, 11, 1); D < EncodeDate(2025, 1, 1); D += 1) {
+        view_.missing.clear();
+        almanac_.UpdateAlmanac(true, D);
+        const auto told = view_.missing.find(L::Albal);
+        if (told == view_.missing.end()) continue;
+        astro::SkyPosition moon;
+        astro::LunarPosition(moon, D);
+        astro::TopocentricCorrection(moon, D, almanac_.site.SiteLatitude, almanac_.site.SiteLongitude, 0);
+        EXPECT_EQ(told->second, moon.Declination > 0 ? Above : Below) << D;
+        ++(told->second == Above ? above : below);
+        for (const L label : {L::Culminel, L::tramontol}) EXPECT_EQ(view_.missing.count(label), 1u);
+    }
+    EXPECT_GT(above, 0);
+    EXPECT_GT(below, 0);
+}
+
+TEST_F(MissingEvents, TheWindowStillStopsAtTheFirstMissingEvent)
+{
+    almanac_.keepGoingPastMissingEvents = false;
+    EXPECT_THROW(almanac_.UpdateAlmanac(true, EncodeDate(2024, 12, 15)), astro::E_NoRiseSet);
+    EXPECT_TRUE(view_.missing.empty());
+    EXPECT_EQ(view_.writes.back(), "fase");
+    EXPECT_EQ(view_.Label(L::primavera), Old);
+    EXPECT_FALSE(almanac_.sharedValuesKnown);
+    EXPECT_THROW(almanac_.FillPlanetaryHours(EncodeDate(2025, 1, 15)), astro::E_NoRiseSet);
+    EXPECT_TRUE(view_.cells.empty());
+}
+
+TEST_F(MissingEvents, AWeekLeavesTheDaysWithoutHoursEmptyAndFillsTheOthers)
+{
+    // The polar night ends in this week: Monday and Tuesday have no sunrise.
+    const TDateTime monday = EncodeDate(2025, 1, 13);
+    almanac_.FillPlanetaryHours(monday + 2);
+    RecordingView scratch;
+    Almanac probe(scratch, formats_, zone_);
+    probe.site = almanac_.site;
+    probe.keepGoingPastMissingEvents = true;
+    for (int c = 1; c <= 7; ++c) {
+        probe.UpdateAlmanac(false, monday + (c - 1));
+        EXPECT_EQ(probe.sharedValuesKnown, c >= 3) << c;
+        EXPECT_FALSE(view_.Cell(AlmanacGrid::Pianeti, c, 0).isEmpty()) << c;
+        for (int r = 1; r <= 24; ++r) {
+            ASSERT_EQ(view_.cells.count({AlmanacGrid::Pianeti, c, r}), 1u) << c << " " << r;
+            EXPECT_EQ(view_.Cell(AlmanacGrid::Pianeti, c, r).isEmpty(), c < 3) << c << " " << r;
+        }
+        if (c < 3) continue;
+        const QString first = view_.Cell(AlmanacGrid::Pianeti, c, 1);
+        EXPECT_EQ(first, QStringLiteral("%1:%2 %3")
+                             .arg(probe.FirstHourStart.Hour, 2, 10, QLatin1Char('0'))
+                             .arg(probe.FirstHourStart.Minute, 2, 10, QLatin1Char('0'))
+                             .arg(QString::fromLatin1(PlanetNames[DayRulers[static_cast<std::size_t>(c - 1)]])));
+    }
+    EXPECT_EQ(view_.Cell(AlmanacGrid::Pianeti, 3, 0), QStringLiteral("MERCOLEDI 15"));
+    // The shared values are the next Monday's, a day with hours.
+    EXPECT_TRUE(almanac_.sharedValuesKnown);
+}
+
+}  // namespace
+}  // namespace veltrano
