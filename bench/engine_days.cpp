@@ -2,6 +2,7 @@
 // run over a range of days asks for it: the full day alone, and the full day
 // with its week of planetary hours.
 #include <array>
+#include <cstdlib>
 
 #include <benchmark/benchmark.h>
 
@@ -38,10 +39,10 @@ struct Place {
 
 constexpr Place Rome{"+41:48:00", "+12:36:00"};
 
-// One year of days from 1 January 2025 with one reused Almanac, in Rome.
-void RunYear(benchmark::State& state, bool week)
+// One year of days from 1 January 2025 with one reused Almanac, in Rome, on
+// the zone rule given.
+void RunYear(benchmark::State& state, bool week, const ZoneRuleSource& zone)
 {
-    const FixedZoneRuleSource zone(ParsePosixZoneRule("CET-1CEST,M3.5.0,M10.5.0/3"));
     const LocaleFormats formats = LocaleFormats::FromLocale(QLocale(QLocale::Italian, QLocale::Italy));
     const astro::TDateTime first = astro::EncodeDate(2025, 1, 1);
     constexpr int Days = 365;
@@ -62,11 +63,22 @@ void RunYear(benchmark::State& state, bool week)
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void BM_YearOfDays(benchmark::State& state) { RunYear(state, false); }
+const FixedZoneRuleSource RomeRule(ParsePosixZoneRule("CET-1CEST,M3.5.0,M10.5.0/3"));
+
+void BM_YearOfDays(benchmark::State& state) { RunYear(state, false, RomeRule); }
 BENCHMARK(BM_YearOfDays)->Unit(benchmark::kMillisecond);
 
-void BM_YearOfDaysWithWeek(benchmark::State& state) { RunYear(state, true); }
+void BM_YearOfDaysWithWeek(benchmark::State& state) { RunYear(state, true, RomeRule); }
 BENCHMARK(BM_YearOfDaysWithWeek)->Unit(benchmark::kMillisecond);
+
+// The system's zone is read afresh at every conversion (about 33 a day with
+// the week): what a caller pays that does not read it once for the run.
+void BM_YearOfDaysWithWeekReadingTheSystemZone(benchmark::State& state)
+{
+    setenv("TZ", "Europe/Rome", 1);
+    RunYear(state, true, SystemZoneRuleSource());
+}
+BENCHMARK(BM_YearOfDaysWithWeekReadingTheSystemZone)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -42,7 +42,7 @@ Almanac::Almanac(AlmanacView& view, const LocaleFormats& formats, const ZoneRule
 
 TDateTime Almanac::LocalEvent(TDateTime universal) const
 {
-    return UtcToLocal(universal, zone_);
+    return UtcToLocal(universal, *callZone_);
 }
 
 void Almanac::ShowInstant(AlmanacLabel label, TDateTime universal, const QString& text)
@@ -78,6 +78,7 @@ void Almanac::ShowEvent(AlmanacLabel label, const DayEvent& event)
 
 void Almanac::UpdateAlmanac(bool full, TDateTime D)
 {
+    const ZoneForCall zone(*this);
     sharedValuesKnown = false;
     if (full) ShowLunarData(D);  // steps 1-5
     ShowSunTimes(full, D);       // 6-14

@@ -87,6 +87,32 @@ private:
     const LocaleFormats& formats_;
     const ZoneRuleSource& zone_;
     AlmanacMemory memory_;
+    // The zone's rule read once at the start of a call (UpdateAlmanac,
+    // FillPlanetaryHours), for every conversion of it: one refresh reads the
+    // system's zone once instead of at each conversion, and a change of the
+    // zone shows at the next call. Empty between calls.
+    std::optional<FixedZoneRuleSource> callZone_;
+
+    // Holds the zone's rule for the call that creates it, unless an outer
+    // call (FillPlanetaryHours around UpdateAlmanac) holds one already.
+    class ZoneForCall {
+    public:
+        explicit ZoneForCall(Almanac& almanac)
+            : almanac_(almanac), outer_(almanac.callZone_.has_value())
+        {
+            if (!outer_) almanac_.callZone_.emplace(almanac_.zone_.ReadRule());
+        }
+        ~ZoneForCall()
+        {
+            if (!outer_) almanac_.callZone_.reset();
+        }
+        ZoneForCall(const ZoneForCall&) = delete;
+        ZoneForCall& operator=(const ZoneForCall&) = delete;
+
+    private:
+        Almanac& almanac_;
+        const bool outer_;
+    };
     Recall<std::tuple<int, int, int, double, double>, std::array<QString, PlanetaryHoursPerDay>>
         hourColumns_;
 };

@@ -40,6 +40,7 @@ std::array<QString, PlanetaryHoursPerDay> HourStartTexts(HourMinute first, doubl
 
 void Almanac::FillPlanetaryHours(astro::TDateTime calendarDate)
 {
+    const ZoneForCall zone(*this);
     astro::TDateTime D = calendarDate;
     while (DayOfTheWeek(D) != 1) D -= 1;  // a Sunday belongs to the week begun six days before
     UpdateAlmanac(false, D);

@@ -97,6 +97,37 @@ TEST_F(AlmanacTest, HoursOnlyModeSetsTheSharedValuesAndTouchesNoLabel)
     EXPECT_EQ(hoursOnly.NightHourMinutes, night);
 }
 
+// Each call reads the zone's rule once, for all its conversions; a change
+// of the zone shows at the next call.
+TEST_F(AlmanacTest, EachCallReadsTheZoneOnceAndTheNextCallSeesAChange)
+{
+    struct CountingZone : ZoneRuleSource {
+        std::optional<ZoneRule> ReadRule() const override
+        {
+            ++reads;
+            return rule;
+        }
+        std::optional<ZoneRule> rule;
+        mutable int reads = 0;
+    } zone;
+    zone.rule = ParsePosixZoneRule("CET-1CEST,M3.5.0,M10.5.0/3");
+    RecordingView view;
+    Almanac almanac(view, formats_, zone);
+    almanac.site = almanac_.site;
+    almanac.UpdateAlmanac(true, EncodeDate(2024, 1, 11));
+    EXPECT_EQ(zone.reads, 1);
+    EXPECT_EQ(view.Label(AlmanacLabel::albas), QStringLiteral("07:36:13"));
+    almanac.FillPlanetaryHours(EncodeDate(2024, 1, 11));
+    EXPECT_EQ(zone.reads, 2);
+    EXPECT_EQ(view.Cell(AlmanacGrid::Pianeti, 1, 1), QStringLiteral("07:36 Luna"));
+
+    zone.rule = ParsePosixZoneRule("GMT0");
+    almanac.UpdateAlmanac(true, EncodeDate(2024, 1, 11));
+    EXPECT_EQ(view.Label(AlmanacLabel::albas), QStringLiteral("06:36:13"));
+    almanac.FillPlanetaryHours(EncodeDate(2024, 1, 11));
+    EXPECT_EQ(view.Cell(AlmanacGrid::Pianeti, 1, 1), QStringLiteral("06:36 Luna"));
+}
+
 struct PhaseWordCase {
     int year, month, day;
     const char* word;  // "old": the label keeps its text
