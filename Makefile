@@ -27,6 +27,7 @@ test: build
 
 bench: build
 	$(BUILD)/bin/astro_bench
+	$(BUILD)/bin/engine_bench
 
 build: setup
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
