@@ -1,5 +1,5 @@
 // Veltrano: the almanac's window. No arguments; the stored files live beside
-// the executable.
+// the executable, or in the user's data folder for an installed copy.
 
 #include <QApplication>
 #include <QSessionManager>
