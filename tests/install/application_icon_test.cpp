@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -8,6 +11,21 @@
 namespace {
 
 class ApplicationIcon : public ::testing::TestWithParam<int> {};
+class SmallApplicationIcon : public ::testing::TestWithParam<int> {};
+
+// The sizes the icon theme gets, and those drawn below the design's 32 pixels.
+const std::vector<int> Sizes = {ICON_SIZES};
+std::vector<int> SmallSizes()
+{
+    std::vector<int> small;
+    for (int size : Sizes)
+        if (size < 32) small.push_back(size);
+    return small;
+}
+std::string SizeName(const ::testing::TestParamInfo<int>& info)
+{
+    return std::to_string(info.param);
+}
 
 // Every size the icon theme gets: a square drawing with transparent corners,
 // the crescent's light in its middle.
@@ -30,10 +48,9 @@ TEST_P(ApplicationIcon, IsASquareDiscWithTheCrescent)
 
 // Below 32 pixels the rim is one whole pixel: its top and left pixels are
 // solid gold, and the next pixel inwards is the disc, not a blur of both.
-TEST_P(ApplicationIcon, SmallSizesHaveASharpRim)
+TEST_P(SmallApplicationIcon, HasASharpRim)
 {
     const int size = GetParam();
-    if (size >= 32) GTEST_SKIP() << "drawn to scale";
     const QImage icon = window_artwork::DrawApplicationIcon(size);
     const int middle = size / 2;
     for (const QPoint rim : {QPoint(middle, 0), QPoint(0, middle)}) {
@@ -47,7 +64,7 @@ TEST_P(ApplicationIcon, SmallSizesHaveASharpRim)
     EXPECT_LT(inside.red(), 60);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ApplicationIcon, ::testing::Values(ICON_SIZES),
-                         [](const ::testing::TestParamInfo<int>& info) { return std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Sizes, ApplicationIcon, ::testing::ValuesIn(Sizes), SizeName);
+INSTANTIATE_TEST_SUITE_P(Sizes, SmallApplicationIcon, ::testing::ValuesIn(SmallSizes()), SizeName);
 
 }  // namespace

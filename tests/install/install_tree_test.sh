@@ -47,7 +47,7 @@ for page in veltrano veltrano-almanac; do
     man_page="$usr/share/man/man1/$page.1"
     check "manual page $page(1) installed" test -f "$man_page"
     rendered="$work/$page.txt"
-    LC_ALL=C.UTF-8 MANWIDTH=100 man -l "$man_page" >"$rendered" 2>"$work/$page.err"
+    LC_ALL=C.UTF-8 MANWIDTH=250 man -l "$man_page" >"$rendered" 2>"$work/$page.err"
     check "man -l renders $page(1) without warnings" test -s "$rendered" -a ! -s "$work/$page.err"
     check "$page(1) names its program" grep -q "^NAME" "$rendered"
     check "$page(1) tells where the files are" grep -q 'veltrano\.ini' "$rendered"

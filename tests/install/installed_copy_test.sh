@@ -86,6 +86,18 @@ out=$(run "$bin/veltrano-almanac" --date 2024-03-20 --place Casa --json 2>&1); s
 check "veltrano-almanac takes the user's own list of places" test "$status" -eq 0
 check "the user's place is used" grep -q '"+44:00:00"' <<<"$out"
 
+# Root can write the install folders, and that changes nothing: the same
+# user's folder, the install tree untouched.
+if [ "$(id -u)" -eq 0 ]; then
+    saved_user=("${as_user[@]}"); as_user=()
+    out=$(run "$bin/window_driver" 2>"$work/root.err"); status=$?
+    as_user=("${saved_user[@]}")
+    check "as root the notes come from the same user's folder" grep -qx 'notes: prima riga\\nseconda riga' <<<"$out"
+    check "as root no error box" test "$status" -eq 0
+    after=$(cd "$root" && find . -printf '%p %s %T@\n' | sort)
+    check "as root the install tree is unchanged" test "$before" = "$after"
+fi
+
 # The program itself: it starts as this user, creates the user's folder with
 # empty notes on its first start, and keeps running until it is closed.
 fresh="$work/fresh"

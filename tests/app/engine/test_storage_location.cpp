@@ -55,6 +55,9 @@ TEST_F(StorageLocationTest, AnyStoredFileBesideTheProgramMakesItPortable)
 
 TEST_F(StorageLocationTest, AnInstalledCopyKeepsTheUsersFilesInTheUsersFolder)
 {
+    // The program folder here can be written, as root can write anywhere:
+    // that plays no part.
+    ASSERT_TRUE(QFileInfo(ProgramDir()).isWritable());
     StorageLocation location = Locate();
     EXPECT_FALSE(location.portable);
     EXPECT_EQ(location.settingsFile, UserDir() + "veltrano.ini");
