@@ -24,3 +24,6 @@ png_size() {
     h=$(od -An -tu1 -j20 -N4 "$1" | awk '{print $1*16777216 + $2*65536 + $3*256 + $4}')
     echo "${w}x${h}"
 }
+
+# quietly COMMAND...: its output shown only when it fails.
+quietly() { "$@" >"$work/quietly.log" 2>&1 || { cat "$work/quietly.log" >&2; return 1; }; }

@@ -26,7 +26,7 @@ for dependency in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa
 done
 
 check "apt can resolve its dependencies (simulated, nothing installed)" \
-    apt-get install --simulate --no-install-recommends "$deb" >"$work/apt.log" 2>&1
+    quietly apt-get install --simulate --no-install-recommends "$deb"
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for f in ./usr/bin/veltrano ./usr/bin/veltrano-almanac ./usr/share/veltrano/luoghi.ini \
