@@ -17,18 +17,32 @@ bool Exists(const QString& folder, const char* name)
     return QFileInfo::exists(folder + QLatin1String(name));
 }
 
+StorageLocation EveryFileIn(const QString& folder, bool portable)
+{
+    StorageLocation location;
+    location.portable = portable;
+    location.placesFile = folder + QLatin1String(PlacesFileName);
+    location.settingsFile = folder + QLatin1String(SettingsFileName);
+    location.notesFile = folder + QLatin1String(NotesFileName);
+    location.guidePage = folder + QLatin1String(GuidePageName);
+    location.writableFolder = folder;
+    return location;
+}
+
+// The user's data folder, with a trailing separator. One folder for the
+// window and the command line alike: the application data location would
+// follow each program's own name.
+QString UserDataDir()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u'/' +
+           QLatin1String(DataFolderName) + u'/';
+}
+
 }  // namespace
 
 StorageLocation PortableLocation(const QString& programDir)
 {
-    StorageLocation location;
-    location.portable = true;
-    location.placesFile = programDir + QLatin1String(PlacesFileName);
-    location.settingsFile = programDir + QLatin1String(SettingsFileName);
-    location.notesFile = programDir + QLatin1String(NotesFileName);
-    location.guidePage = programDir + QLatin1String(GuidePageName);
-    location.writableFolder = programDir;
-    return location;
+    return EveryFileIn(programDir, true);
 }
 
 StorageLocation LocateStoredFiles(const QString& programDir, const QString& userDataDir,
@@ -38,20 +52,11 @@ StorageLocation LocateStoredFiles(const QString& programDir, const QString& user
         Exists(programDir, NotesFileName))
         return PortableLocation(programDir);
 
-    StorageLocation location = PortableLocation(userDataDir);
-    location.portable = false;
+    StorageLocation location = EveryFileIn(userDataDir, false);
     if (!Exists(userDataDir, PlacesFileName))
         location.placesFile = installedDataDir + QLatin1String(PlacesFileName);
     location.guidePage = installedDataDir + QLatin1String(GuidePageName);
     return location;
-}
-
-QString UserDataDir()
-{
-    // One folder for the window and the command line alike: the application
-    // data location would follow each program's own name.
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u'/' +
-           QLatin1String(DataFolderName) + u'/';
 }
 
 StorageLocation LocateStoredFiles()

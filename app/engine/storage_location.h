@@ -38,9 +38,6 @@ StorageLocation PortableLocation(const QString& programDir);
 // beside the executable's bin folder.
 StorageLocation LocateStoredFiles();
 
-// The user's data folder of this process, with a trailing separator.
-QString UserDataDir();
-
 // The first start of an installed copy (no settings and no notes in the
 // user's folder yet) creates the folder and an empty notes file, so that the
 // first start finds its notes as a portable copy does. Nothing for a portable
