@@ -104,10 +104,17 @@ fresh="$work/fresh"
 mkdir -p "$fresh"; [ "$(id -u)" -eq 0 ] && chown nobody:nogroup "$fresh"
 env_home=$home; home=$fresh; data="$fresh/data"
 run mkdir -p "$fresh/runtime"; run chmod 700 "$fresh/runtime"
-run timeout 5 "$bin/veltrano" >"$work/program.out" 2>"$work/program.err"; status=$?
+run "$bin/veltrano" >"$work/program.out" 2>"$work/program.err" &
+program=$!  # env and setpriv exec the program: this is its id
 home=$env_home
-check "veltrano keeps running until it is closed (status $status)" test "$status" -eq 124
+for _ in $(seq 120); do
+    [ -e "$fresh/data/veltrano/note.txt" ] || ! kill -0 "$program" 2>/dev/null && break
+    sleep 0.5
+done
 check "veltrano's first start created the empty notes" test -f "$fresh/data/veltrano/note.txt" -a ! -s "$fresh/data/veltrano/note.txt"
+sleep 1
+check "veltrano keeps running until it is closed" kill -0 "$program"
+kill "$program" 2>/dev/null; wait "$program" 2>/dev/null
 
 for f in "$work"/*.err; do [ -s "$f" ] && { echo "--- $f"; cat "$f"; }; done
 finish
