@@ -8,9 +8,13 @@ JOBS       := $(shell nproc)
 # Everything the finished program needs to build, test and show itself.
 PACKAGES := g++ make cmake pkg-config qt6-base-dev qt6-qpa-plugins \
             libgtest-dev libbenchmark-dev \
-            fonts-liberation fonts-dejavu-core xvfb xauth
+            fonts-liberation fonts-dejavu-core xvfb xauth \
+            desktop-file-utils \
+            appstream \
+            man-db \
+            dpkg-dev
 
-.PHONY: run test build setup bench clean
+.PHONY: run test build setup bench clean install package
 
 run: build
 	@if [ -x $(BUILD)/bin/veltrano ]; then \
@@ -24,6 +28,15 @@ test: build
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVELTRANO_SANITIZE=ON
 	cmake --build $(ASAN_BUILD) -j$(JOBS)
 	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
+
+# Installs under /usr/local (PREFIX=... for another place); run it with sudo.
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package, in build/: sudo apt install ./build/veltrano_*.deb
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 bench: build
 	$(BUILD)/bin/astro_bench

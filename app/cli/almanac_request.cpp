@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 
 #include "app/engine/angle_text.h"
+#include "app/engine/storage_location.h"
 #include "app/engine/stored_files.h"
 #include "astro/errors.h"
 
@@ -18,7 +19,7 @@ QString PlaceKey(QString name)
 
 QString PlaceLine(const QString& name)
 {
-    const QString path = ProgramDir() + QLatin1String(PlacesFileName);
+    const QString path = LocateStoredFiles().placesFile;
     const std::optional<QStringList> places = ReadPlaces(path);
     if (!places)
         throw BadArgument(QStringLiteral("--place: there is no list of places (%1)").arg(path));
@@ -92,7 +93,7 @@ AlmanacRequest ReadAlmanacRequest(const QCoreApplication& app)
     // The texts the window would start with, then the place, then the options.
     request.latitudeText = DesignLatitudeText.toString();
     request.longitudeText = DesignLongitudeText.toString();
-    if (const auto saved = ReadSettings(ProgramDir() + QLatin1String(SettingsFileName))) {
+    if (const auto saved = ReadSettings(LocateStoredFiles().settingsFile)) {
         request.latitudeText = saved->Latitude;
         request.longitudeText = saved->Longitude;
     }

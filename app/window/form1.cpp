@@ -57,6 +57,7 @@ void SortLikeTheSystem(QStringList& items)
 
 TForm1::TForm1(Options options)
     : programDir_(options.programDir.isEmpty() ? veltrano::ProgramDir() : options.programDir),
+      files_(options.programDir.isEmpty() ? LocateStoredFiles() : PortableLocation(programDir_)),
       errorReporter_(options.errorReporter),
       today_(options.today ? std::move(options.today) : [] { return QDate::currentDate(); }),
       formats_(options.formats ? *options.formats : LocaleFormats::FromSystem()),
@@ -108,6 +109,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 
 void TForm1::FormCreate()
 {
+    PrepareFirstStart(files_);
     RunHandler([this] {
         LoadPlaces();
         LoadSettings();
@@ -233,7 +235,7 @@ void TForm1::Refresh()
 void TForm1::LoadPlaces()
 {
     Luoghi->clear();
-    if (std::optional<QStringList> places = ReadPlaces(programDir_ + QLatin1String(PlacesFileName))) {
+    if (std::optional<QStringList> places = ReadPlaces(files_.placesFile)) {
         SortLikeTheSystem(*places);
         Luoghi->addItems(*places);
         Luoghi->setCurrentIndex(-1);  // nothing chosen yet
@@ -245,7 +247,7 @@ void TForm1::LoadPlaces()
 
 void TForm1::LoadSettings()
 {
-    if (std::optional<SettingsTexts> texts = ReadSettings(programDir_ + QLatin1String(SettingsFileName))) {
+    if (std::optional<SettingsTexts> texts = ReadSettings(files_.settingsFile)) {
         AssignText(Edit1, texts->Latitude);
         AssignText(Edit2, texts->Longitude);
     }
@@ -253,7 +255,7 @@ void TForm1::LoadSettings()
 
 void TForm1::LoadNotes()
 {
-    const QString path = programDir_ + QLatin1String(NotesFileName);
+    const QString path = files_.notesFile;
     const bool loaded = RunHandler([this, &path] {
         QString text = ReadNotes(path);
         text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -278,12 +280,12 @@ bool TForm1::SaveStoredFiles()
     // Each file is tried and each failure shown: a settings file that cannot
     // be written does not cost the notes.
     const bool settingsSaved = RunHandler([this] {
-        WriteSettings(programDir_ + QLatin1String(SettingsFileName), {Edit1->text(), Edit2->text()});
+        WriteSettings(files_.settingsFile, {Edit1->text(), Edit2->text()});
     });
     bool notesSaved = true;
     // A notes file that could not be loaded is not replaced by an untouched memo.
     if (!keepNotesFile_ || note->document()->isModified()) {
-        notesSaved = RunHandler([this] { WriteNotes(programDir_ + QLatin1String(NotesFileName), NotesText()); });
+        notesSaved = RunHandler([this] { WriteNotes(files_.notesFile, NotesText()); });
     }
     return settingsSaved && notesSaved;
 }

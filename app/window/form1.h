@@ -13,6 +13,7 @@
 #include "app/engine/almanac.h"
 #include "app/engine/almanac_view.h"
 #include "app/engine/locale_formats.h"
+#include "app/engine/storage_location.h"
 #include "app/engine/zone_rule.h"
 
 class QCalendarWidget;
@@ -37,9 +38,6 @@ class RectangleShape;
 class StringGrid;
 class TiledPicture;
 
-// The program's short guide, shipped beside the executable.
-inline constexpr char GuidePageName[] = "veltrano_guida.html";
-
 // The main window: five pages, the site, the stored files and the event
 // handlers. Every handler runs to its end or to its first error; the error is
 // shown once, by the outermost handler, and never leaves the window.
@@ -47,7 +45,8 @@ class TForm1 : public QWidget, private AlmanacView {
     Q_OBJECT
 public:
     struct Options {
-        QString programDir;                        // empty: the executable's folder
+        QString programDir;                        // empty: the executable's folder and, for an
+                                                   // installed copy, the user's; given: every file there
         ErrorReporter* errorReporter = nullptr;    // null: the application's error box
         std::function<QDate()> today;              // null: the local date
         std::optional<LocaleFormats> formats;      // none: the system's
@@ -211,6 +210,7 @@ private:
     StringGrid* Grid(AlmanacGrid grid) const;
 
     QString programDir_;
+    StorageLocation files_;
     ErrorReporter* errorReporter_;
     std::unique_ptr<ErrorReporter> ownReporter_;
     std::function<QDate()> today_;

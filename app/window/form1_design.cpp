@@ -383,7 +383,7 @@ void TForm1::CreateSettingsPage()
     Label31 = AddLabel(page, "Label31", {264, 224, 70, 21}, QStringLiteral("Veltrano"), Yellow, std::nullopt);
     Label31->setFont(SerifFont(19));
     AuthorLink = new HyperlinkLabel(QStringLiteral("Guida all'uso"),
-                                    QUrl::fromLocalFile(programDir_ + QLatin1String(GuidePageName)), page);
+                                    QUrl::fromLocalFile(files_.guidePage), page);
     AuthorLink->setObjectName(QStringLiteral("AuthorLink"));
     AuthorLink->setGeometry(344, 232, 74, 13);
     AuthorLink->SetBackground(Black);

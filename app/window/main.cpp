@@ -1,5 +1,5 @@
 // Veltrano: the almanac's window. No arguments; the stored files live beside
-// the executable.
+// the executable, or in the user's data folder for an installed copy.
 
 #include <QApplication>
 #include <QSessionManager>
@@ -11,6 +11,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setApplicationName(QStringLiteral("Veltrano"));  // every error box's caption
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.veltrano.Veltrano"));  // its desktop entry
 
     veltrano::TForm1 Form1;
     QApplication::setWindowIcon(Form1.windowIcon());

@@ -3,6 +3,7 @@
 //   window_artwork <folder>   (the folder is resources/window)
 // The output is the same on every run: all randomness comes from fixed seeds.
 
+#include "application_icon_drawing.h"
 #include "window_artwork_palette.h"
 #include "window_artwork_sky.h"
 
@@ -163,40 +164,10 @@ QImage Emblem()
     return ToIndexed256(image);
 }
 
-// The application icon: a crescent and a star on a night-blue disc.
+// The application icon of the window: the drawing at 32 pixels, in 256 colours.
 QImage Icon()
 {
-    QImage image(32, 32, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QRadialGradient night(QPointF(12, 10), 22);
-    night.setColorAt(0, QColor(34, 46, 120));
-    night.setColorAt(1, QColor(6, 8, 40));
-    painter.setPen(QPen(QColor(200, 170, 80), 1.5));
-    painter.setBrush(night);
-    painter.drawEllipse(QRectF(1, 1, 30, 30));
-
-    QPainterPath crescent;
-    crescent.addEllipse(QPointF(14, 16), 10, 10);
-    QPainterPath bite;
-    bite.addEllipse(QPointF(19, 13), 8.5, 8.5);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(245, 236, 190));
-    painter.drawPath(crescent.subtracted(bite));
-
-    QPainterPath spark;
-    const QPointF c(22, 10);
-    for (int k = 0; k < 8; ++k) {
-        const QPointF p = OnCircle(c, k % 2 == 0 ? 4.5 : 1.4, k * 45.0);
-        if (k == 0) spark.moveTo(p);
-        else spark.lineTo(p);
-    }
-    spark.closeSubpath();
-    painter.setBrush(QColor(255, 250, 230));
-    painter.drawPath(spark);
-    painter.end();
-    return ToIndexed256(image);
+    return ToIndexed256(DrawApplicationIcon(32));
 }
 
 }  // namespace
