@@ -9,6 +9,7 @@
 #include <QCollator>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -95,12 +96,42 @@ void TForm1::ConnectHandlers()
     connect(MonthCalendar1, &QCalendarWidget::clicked, this, [this] {
         if (!std::exchange(calendarRefreshedBySelection_, false)) MonthCalendar1Click();
     });
-    if (auto* days = MonthCalendar1->findChild<QTableView*>()) days->viewport()->installEventFilter(this);
+    // The arrows, the month menu and the year box turn the page only: the
+    // selection follows it, which is the one refresh of the change.
+    connect(MonthCalendar1, &QCalendarWidget::currentPageChanged, this,
+            [this](int year, int month) { SelectSameDayOn(year, month); });
+    if (auto* days = MonthCalendar1->findChild<QTableView*>()) {
+        days->viewport()->installEventFilter(this);
+        days->installEventFilter(this);
+    }
+}
+
+void TForm1::SelectSameDayOn(int year, int month)
+{
+    const QDate selected = MonthCalendar1->selectedDate();
+    if (selected.year() == year && selected.month() == month) return;
+    const QDate first(year, month, 1);
+    const QDate day(year, month, std::min(selected.day(), first.daysInMonth()));
+    MonthCalendar1->setSelectedDate(std::clamp(day, MonthCalendar1->minimumDate(), MonthCalendar1->maximumDate()));
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress) calendarRefreshedBySelection_ = false;
+    // Ctrl with PageUp or PageDown moves a year; without it (or with Shift)
+    // the calendar itself moves a month.
+    if (event->type() == QEvent::KeyPress && watched == MonthCalendar1->findChild<QTableView*>()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool pageKey = key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown;
+        if (pageKey && (key->modifiers() & Qt::ControlModifier)) {
+            const int years = key->key() == Qt::Key_PageUp ? -1 : 1;
+            const QDate moved = MonthCalendar1->selectedDate().addYears(years);
+            if (moved.isValid())
+                MonthCalendar1->setSelectedDate(
+                    std::clamp(moved, MonthCalendar1->minimumDate(), MonthCalendar1->maximumDate()));
+            return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 

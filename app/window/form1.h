@@ -194,6 +194,9 @@ private:
     void CreateNotesPage();
     void CreateSettingsPage();
     void ConnectHandlers();
+    // Moves the selection onto a month the calendar turned to, keeping the
+    // day number where the month has it.
+    void SelectSameDayOn(int year, int month);
 
     // Runs a handler's body. An error is shown here when this is the
     // outermost handler; a nested one hands it to the assignment that ran it.
