@@ -46,12 +46,15 @@ const ZoneRuleSource& SystemZone(std::unique_ptr<ZoneRuleSource>& own, const Zon
 }
 
 // The list keeps its items in alphabetical order, as the system sorts them.
+// A no-break space inside a name sorts as the space it shows.
 void SortLikeTheSystem(QStringList& items)
 {
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(items.begin(), items.end(),
-                     [&collator](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
+    const auto key = [](QString text) { return text.replace(QChar::Nbsp, QLatin1Char(' ')); };
+    std::stable_sort(items.begin(), items.end(), [&](const QString& a, const QString& b) {
+        return collator.compare(key(a), key(b)) < 0;
+    });
 }
 
 }  // namespace

@@ -410,11 +410,26 @@ void TForm1::CreateSettingsPage()
     Luoghi->setItemDelegate(new PlaceItemDelegate(Luoghi));
     // A list that drops below the box, eight items at a time, in the box's
     // colours (a style sheet on the box would otherwise leave the list white).
+    // Its scroll bar tells that the list goes on: black, with a lime slider
+    // and lime arrows.
     Luoghi->setStyleSheet(QStringLiteral(
         "QComboBox { combobox-popup: 0; }"
         "QComboBox QAbstractItemView { background: #000000; color: #00FF00;"
-        " selection-background-color: #000080; selection-color: #00FF00; }"));
+        " selection-background-color: #000080; selection-color: #00FF00; }"
+        "QComboBox QScrollBar:vertical { background: #000000; width: 13px; margin: 13px 0;"
+        " border-left: 1px solid #00FF00; }"
+        "QComboBox QScrollBar::handle:vertical { background: #00FF00; min-height: 12px; margin: 1px 2px; }"
+        "QComboBox QScrollBar::add-page:vertical, QComboBox QScrollBar::sub-page:vertical { background: #000000; }"
+        "QComboBox QScrollBar::sub-line:vertical { subcontrol-origin: margin; subcontrol-position: top;"
+        " height: 13px; background: #000000; border-left: 1px solid #00FF00; border-bottom: 1px solid #00FF00; }"
+        "QComboBox QScrollBar::add-line:vertical { subcontrol-origin: margin; subcontrol-position: bottom;"
+        " height: 13px; background: #000000; border-left: 1px solid #00FF00; border-top: 1px solid #00FF00; }"
+        "QComboBox QScrollBar::up-arrow:vertical { width: 0; height: 0; border-style: solid;"
+        " border-width: 0 4px 5px 4px; border-color: transparent transparent #00FF00 transparent; }"
+        "QComboBox QScrollBar::down-arrow:vertical { width: 0; height: 0; border-style: solid;"
+        " border-width: 5px 4px 0 4px; border-color: #00FF00 transparent transparent transparent; }"));
     Luoghi->setMaxVisibleItems(8);
+    Luoghi->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Luoghi->view()->setTextElideMode(Qt::ElideNone);
     SetColors(Luoghi->view(), Black, Lime);
 
