@@ -8,7 +8,9 @@ JOBS       := $(shell nproc)
 # Everything the finished program needs to build, test and show itself.
 PACKAGES := g++ make cmake pkg-config qt6-base-dev qt6-qpa-plugins \
             libgtest-dev libbenchmark-dev \
-            fonts-liberation fonts-dejavu-core xvfb xauth
+            fonts-liberation fonts-dejavu-core xvfb xauth \
+            fonts-dejavu-extra \
+            xdg-utils
 
 .PHONY: run test build setup bench clean
 

@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QCollator>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -25,6 +26,7 @@
 #include "app/window/application_icon.h"
 #include "app/window/caption_label.h"
 #include "app/window/error_reporter.h"
+#include "app/window/hyperlink_label.h"
 #include "app/window/string_grid.h"
 #include "astro/errors.h"
 #include "mooncomp/tmoon.h"
@@ -99,6 +101,7 @@ void TForm1::ConnectHandlers()
     connect(MonthCalendar1, &QCalendarWidget::clicked, this, [this] {
         if (!std::exchange(calendarRefreshedBySelection_, false)) MonthCalendar1Click();
     });
+    connect(AuthorLink, &HyperlinkLabel::OpenFailed, this, &TForm1::ReportNotOpened);
     // The arrows, the month menu and the year box turn the page only: the
     // selection follows it, which is the one refresh of the change.
     connect(MonthCalendar1, &QCalendarWidget::currentPageChanged, this,
@@ -245,6 +248,14 @@ void TForm1::ShowError(const std::exception_ptr& error)
         message = QStringLiteral("Unknown error");
     }
     if (errorReporter_) errorReporter_->ShowError(ErrorBoxText(message));
+}
+
+void TForm1::ReportNotOpened(const QUrl& address)
+{
+    // Shown as an error of its own: the click that asked for it has ended.
+    const QString file =
+        address.isLocalFile() ? QDir::toNativeSeparators(address.toLocalFile()) : address.toDisplayString();
+    if (errorReporter_) errorReporter_->ShowError(ErrorBoxText(QStringLiteral("Cannot open file ") + file));
 }
 
 void TForm1::AssignText(QLineEdit* edit, const QString& text)

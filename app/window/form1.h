@@ -21,6 +21,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QTabWidget;
+class QUrl;
 
 namespace mooncomp {
 class TMoon;
@@ -202,6 +203,8 @@ private:
     // outermost handler; a nested one hands it to the assignment that ran it.
     bool RunHandler(const std::function<void()>& body);
     void ShowError(const std::exception_ptr& error);
+    // The guide's page could not be shown: the box names its file.
+    void ReportNotOpened(const QUrl& address);
     // Assigns an edit's text; a change handler that it ran and that failed
     // ends the calling handler with the same error.
     void AssignText(QLineEdit* edit, const QString& text);
