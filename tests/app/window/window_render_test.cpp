@@ -25,8 +25,10 @@ TEST_F(RenderTest, EachPageToAPicture)
     for (int page = 0; page < 5; ++page) {
         form.PageControl1->setCurrentIndex(page);
         const QImage shot = form.grab().toImage();
-        ASSERT_EQ(shot.size(), QSize(622, 373));
-        const QString path = QStringLiteral(WINDOW_SHOTS_DIR "/window_page_%1.png").arg(QLatin1String(names[page]));
+        const qreal ratio = form.devicePixelRatioF();
+        ASSERT_EQ(shot.size(), (QSizeF(622, 373) * ratio).toSize());
+        const QString path = QStringLiteral(WINDOW_SHOTS_DIR "/window_page_%1%2.png")
+                                 .arg(QLatin1String(names[page]), ratio == 1 ? QString() : QStringLiteral("@%1x").arg(ratio));
         EXPECT_TRUE(shot.save(path)) << path.toStdString();
         // Something is drawn: the page is far from a few colours.
         std::set<QRgb> colours;
