@@ -9,6 +9,8 @@ JOBS       := $(shell nproc)
 PACKAGES := g++ make cmake pkg-config qt6-base-dev qt6-qpa-plugins \
             libgtest-dev libbenchmark-dev \
             fonts-liberation fonts-dejavu-core xvfb xauth \
+            fonts-dejavu-extra \
+            xdg-utils \
             desktop-file-utils \
             appstream \
             man-db \

@@ -66,11 +66,13 @@ QSize TMoon::sizeHint() const { return picture_.size(); }
 
 void TMoon::paintEvent(QPaintEvent*)
 {
-    // On a scaled screen every picture pixel becomes a block of screen
-    // pixels, never a blur.
+    // On a screen of twice the density the picture drawn at twice the size;
+    // otherwise every picture pixel becomes a block of screen pixels, never
+    // a blur.
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QPoint(0, 0), picture_);
+    if (devicePixelRatioF() > 1 && !sharpPicture_.isNull()) painter.drawImage(QPoint(0, 0), sharpPicture_);
+    else painter.drawImage(QPoint(0, 0), picture_);
 }
 
 void TMoon::RebuildPicture()
@@ -80,8 +82,25 @@ void TMoon::RebuildPicture()
     DrawShadow(picture_, geometry.centreX, geometry.centreY, geometry.radius, geometry.markerX,
                geometry.markerY);
     RotateBitmap(picture_, rotation_);
+    RebuildSharpPicture();
     PictureChanged();
     emit PictureRebuilt();
+}
+
+void TMoon::RebuildSharpPicture()
+{
+    sharpPicture_ = LoadMoonPicture(MoonPictureName(moonStyle_, moonSize_) + QStringLiteral("_2X"));
+    if (sharpPicture_.isNull()) return;
+    // Every place doubled: the centre of a pixel falls on the corner shared
+    // by the four that replace it, the marker covers those four.
+    const MoonGeometryRow& g = GeometryOf(moonSize_);
+    if (LandingSiteMarked(showApollo11_, date_)) {
+        for (int dy = 0; dy < 2; ++dy)
+            for (int dx = 0; dx < 2; ++dx) sharpPicture_.setPixel(2 * g.markerX + dx, 2 * g.markerY + dy, qRgb(255, 0, 0));
+    }
+    DrawPhaseShadow(sharpPicture_, 2 * g.centreX + 1, 2 * g.centreY + 1, 2 * g.radius + 1, phaseAngle_);
+    RotateBitmap(sharpPicture_, rotation_);
+    sharpPicture_.setDevicePixelRatio(2);
 }
 
 void TMoon::DrawShadow(QImage& canvas, int centreX, int centreY, int radius, int markerX,

@@ -49,6 +49,9 @@ public:
     astro::Extended PhaseAngle() const { return phaseAngle_; }
 
     QImage Picture() const { return picture_; }
+    // The same picture drawn at twice the size, shown on screens of twice
+    // the density or more; null for sizes drawn only once.
+    QImage SharpPicture() const { return sharpPicture_; }
     void SetPicture(const QImage&) {}  // the picture is always the control's own
 
     // The current picture as an icon of the system icon size, built anew on
@@ -88,6 +91,7 @@ protected:
 
 private:
     void RebuildPicture();
+    void RebuildSharpPicture();
     // The landing-site marker, when due, then the unlit part of the disk.
     void DrawShadow(QImage& canvas, int centreX, int centreY, int radius, int markerX, int markerY) const;
     // Loads a picture into the resource buffer and hands out a copy.
@@ -107,6 +111,7 @@ private:
     bool autoSize_ = false;
     QSize systemIconSize_;
     QImage picture_;
+    QImage sharpPicture_;
 };
 
 }  // namespace mooncomp

@@ -8,7 +8,8 @@ QIcon ApplicationIcon()
 {
     const QPixmap picture(QStringLiteral(":/window/icon.png"));
     QIcon icon(picture);
-    for (int factor : {2, 3, 4, 8})
+    icon.addPixmap(QPixmap(QStringLiteral(":/window/icon@2x.png")));  // drawn at 64 pixels
+    for (int factor : {3, 4, 8})
         icon.addPixmap(picture.scaled(picture.size() * factor, Qt::KeepAspectRatio, Qt::FastTransformation));
     return icon;
 }

@@ -1,46 +1,29 @@
 #include "app/window/design_fonts.h"
 
-#include <QStringList>
+#include <cmath>
 
 namespace veltrano {
-namespace {
 
-const QString SansSerifFamily = QStringLiteral("MS Sans Serif");
-const QString SerifFamily = QStringLiteral("Times New Roman");
-
-// Liberation Serif has the metrics of Times New Roman; Liberation Sans is the
-// closest in width to MS Sans Serif at the window's small sizes.
-void InstallSubstitutesOnce()
+QFont SansSerifFont(int designPixels, bool bold)
 {
-    static const bool installed = [] {
-        QFont::insertSubstitutions(SansSerifFamily, {QStringLiteral("Liberation Sans"),
-                                                     QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
-        QFont::insertSubstitutions(SerifFamily, {QStringLiteral("Liberation Serif"),
-                                                 QStringLiteral("DejaVu Serif")});
-        return true;
-    }();
-    (void)installed;
-}
-
-QFont DesignFont(const QString& family, int pixelSize, bool bold)
-{
-    InstallSubstitutesOnce();
-    QFont font(family);
-    font.setPixelSize(pixelSize);
+    // MS Sans Serif at 11 pixels has capitals 8 pixels high and small letters
+    // 6: DejaVu Sans Condensed has both at 10 pixels, and its texts are no
+    // wider. (Liberation Sans at 11 pixels runs past the boxes by up to 5 %.)
+    QFont font(QString::fromLatin1(SansSerifFamily));
+    font.setPixelSize(static_cast<int>(std::lround(designPixels * 10.0 / 11.0)));
     font.setBold(bold);
     return font;
 }
 
-}  // namespace
-
-QFont SansSerifFont(int pixelSize, bool bold)
+QFont SerifFont(int designPixels)
 {
-    return DesignFont(SansSerifFamily, pixelSize, bold);
-}
-
-QFont SerifFont(int pixelSize)
-{
-    return DesignFont(SerifFamily, pixelSize, false);
+    // Liberation Serif has Times New Roman's advance widths; unrounded they
+    // add up to a pixel or two more per caption than the rounded widths the
+    // design was measured with, which a 2 % tighter spacing takes back.
+    QFont font(QString::fromLatin1(SerifFamily));
+    font.setPixelSize(designPixels);
+    font.setLetterSpacing(QFont::PercentageSpacing, 98);
+    return font;
 }
 
 }  // namespace veltrano

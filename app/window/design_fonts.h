@@ -4,9 +4,15 @@
 
 namespace veltrano {
 
-// The design's fonts, asked for by their names at a pixel size. Where those
-// fonts are missing, free ones of the same metrics stand in for them.
-QFont SansSerifFont(int pixelSize, bool bold = false);  // "MS Sans Serif"
-QFont SerifFont(int pixelSize);                        // "Times New Roman"
+// The fonts drawn in place of the design's, asked for by the design's pixel
+// size. Each has the design font's capital and small-letter heights and sets
+// every text of the window no wider than the design font did, so that each
+// text keeps the box the design gives it.
+QFont SansSerifFont(int designPixels, bool bold = false);  // for "MS Sans Serif"
+QFont SerifFont(int designPixels);                        // for "Times New Roman"
+
+// The families drawn (Debian's fonts-dejavu-extra and fonts-liberation).
+inline constexpr char SansSerifFamily[] = "DejaVu Sans Condensed";
+inline constexpr char SerifFamily[] = "Liberation Serif";
 
 }  // namespace veltrano

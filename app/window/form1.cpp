@@ -8,7 +8,9 @@
 #include <QCloseEvent>
 #include <QCollator>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -24,6 +26,7 @@
 #include "app/window/application_icon.h"
 #include "app/window/caption_label.h"
 #include "app/window/error_reporter.h"
+#include "app/window/hyperlink_label.h"
 #include "app/window/string_grid.h"
 #include "astro/errors.h"
 #include "mooncomp/tmoon.h"
@@ -45,12 +48,15 @@ const ZoneRuleSource& SystemZone(std::unique_ptr<ZoneRuleSource>& own, const Zon
 }
 
 // The list keeps its items in alphabetical order, as the system sorts them.
+// A no-break space inside a name sorts as the space it shows.
 void SortLikeTheSystem(QStringList& items)
 {
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(items.begin(), items.end(),
-                     [&collator](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
+    const auto key = [](QString text) { return text.replace(QChar::Nbsp, QLatin1Char(' ')); };
+    std::stable_sort(items.begin(), items.end(), [&](const QString& a, const QString& b) {
+        return collator.compare(key(a), key(b)) < 0;
+    });
 }
 
 }  // namespace
@@ -96,12 +102,43 @@ void TForm1::ConnectHandlers()
     connect(MonthCalendar1, &QCalendarWidget::clicked, this, [this] {
         if (!std::exchange(calendarRefreshedBySelection_, false)) MonthCalendar1Click();
     });
-    if (auto* days = MonthCalendar1->findChild<QTableView*>()) days->viewport()->installEventFilter(this);
+    connect(AuthorLink, &HyperlinkLabel::OpenFailed, this, &TForm1::ReportNotOpened);
+    // The arrows, the month menu and the year box turn the page only: the
+    // selection follows it, which is the one refresh of the change.
+    connect(MonthCalendar1, &QCalendarWidget::currentPageChanged, this,
+            [this](int year, int month) { SelectSameDayOn(year, month); });
+    if (auto* days = MonthCalendar1->findChild<QTableView*>()) {
+        days->viewport()->installEventFilter(this);
+        days->installEventFilter(this);
+    }
+}
+
+void TForm1::SelectSameDayOn(int year, int month)
+{
+    const QDate selected = MonthCalendar1->selectedDate();
+    if (selected.year() == year && selected.month() == month) return;
+    const QDate first(year, month, 1);
+    const QDate day(year, month, std::min(selected.day(), first.daysInMonth()));
+    MonthCalendar1->setSelectedDate(std::clamp(day, MonthCalendar1->minimumDate(), MonthCalendar1->maximumDate()));
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress) calendarRefreshedBySelection_ = false;
+    // Ctrl with PageUp or PageDown moves a year; without it (or with Shift)
+    // the calendar itself moves a month.
+    if (event->type() == QEvent::KeyPress && watched == MonthCalendar1->findChild<QTableView*>()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool pageKey = key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown;
+        if (pageKey && (key->modifiers() & Qt::ControlModifier)) {
+            const int years = key->key() == Qt::Key_PageUp ? -1 : 1;
+            const QDate moved = MonthCalendar1->selectedDate().addYears(years);
+            if (moved.isValid())
+                MonthCalendar1->setSelectedDate(
+                    std::clamp(moved, MonthCalendar1->minimumDate(), MonthCalendar1->maximumDate()));
+            return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -213,6 +250,14 @@ void TForm1::ShowError(const std::exception_ptr& error)
         message = QStringLiteral("Unknown error");
     }
     if (errorReporter_) errorReporter_->ShowError(ErrorBoxText(message));
+}
+
+void TForm1::ReportNotOpened(const QUrl& address)
+{
+    // Shown as an error of its own: the click that asked for it has ended.
+    const QString file =
+        address.isLocalFile() ? QDir::toNativeSeparators(address.toLocalFile()) : address.toDisplayString();
+    if (errorReporter_) errorReporter_->ShowError(ErrorBoxText(QStringLiteral("Cannot open file ") + file));
 }
 
 void TForm1::AssignText(QLineEdit* edit, const QString& text)

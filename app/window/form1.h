@@ -22,6 +22,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QTabWidget;
+class QUrl;
 
 namespace mooncomp {
 class TMoon;
@@ -193,11 +194,16 @@ private:
     void CreateNotesPage();
     void CreateSettingsPage();
     void ConnectHandlers();
+    // Moves the selection onto a month the calendar turned to, keeping the
+    // day number where the month has it.
+    void SelectSameDayOn(int year, int month);
 
     // Runs a handler's body. An error is shown here when this is the
     // outermost handler; a nested one hands it to the assignment that ran it.
     bool RunHandler(const std::function<void()>& body);
     void ShowError(const std::exception_ptr& error);
+    // The guide's page could not be shown: the box names its file.
+    void ReportNotOpened(const QUrl& address);
     // Assigns an edit's text; a change handler that it ran and that failed
     // ends the calling handler with the same error.
     void AssignText(QLineEdit* edit, const QString& text);

@@ -8,11 +8,13 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextCharFormat>
+#include <QToolButton>
 
 #include "app/engine/site.h"
 #include "app/window/caption_label.h"
@@ -90,9 +92,17 @@ CaptionLabel* AddSeasonLabel(QWidget* page, const char* name, QRect bounds, cons
     return label;
 }
 
+// A picture of the window: "name.png" drawn at the design's size, and
+// "name@2x.png" drawn at twice it for screens of twice the density.
+QPixmap DesignPicture(const char* name, bool sharp)
+{
+    return QPixmap(QStringLiteral(":/window/%1%2.png").arg(QLatin1String(name), sharp ? "@2x" : ""));
+}
+
 TiledPicture* AddBackground(QWidget* page, const char* name, const char* picture)
 {
-    auto* tile = new TiledPicture(QPixmap(QString::fromLatin1(picture)), page);
+    auto* tile = new TiledPicture(DesignPicture(picture, false), page);
+    tile->SetSharpPicture(DesignPicture(picture, true));
     tile->setObjectName(QLatin1String(name));
     return tile;
 }
@@ -125,6 +135,27 @@ void SetColors(QWidget* widget, QColor background, QColor text, bool button = fa
         p.setColor(QPalette::ButtonText, text);
     }
     widget->setPalette(p);
+}
+
+// An arrow of the calendar's header: a white triangle, drawn for each pixel
+// ratio so that it stays sharp on dense screens.
+QIcon HeaderArrow(bool pointsLeft)
+{
+    QIcon icon;
+    for (int ratio : {1, 2, 3}) {
+        QPixmap arrow(QSize(16, 16) * ratio);
+        arrow.setDevicePixelRatio(ratio);
+        arrow.fill(Qt::transparent);
+        QPainter painter(&arrow);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(White);
+        const qreal tip = pointsLeft ? 4 : 12, base = pointsLeft ? 11 : 5;
+        painter.drawPolygon(QPolygonF({QPointF(tip, 8), QPointF(base, 3), QPointF(base, 13)}));
+        painter.end();
+        icon.addPixmap(arrow);
+    }
+    return icon;
 }
 
 // The places list's items are 13 pixels high.
@@ -184,7 +215,7 @@ void TForm1::CreateDesign()
 void TForm1::CreateCalendarPage()
 {
     QWidget* page = TabSheet1;
-    TileImage1 = AddBackground(page, "TileImage1", ":/window/tile_calendario.png");
+    TileImage1 = AddBackground(page, "TileImage1", "tile_calendario");
     Shape1 = AddShape(page, "Shape1", {0, 208, 617, 129}, Black, Black);
 
     Luna = new mooncomp::TMoon(page);
@@ -271,13 +302,36 @@ void TForm1::CreateCalendarPage()
     QTextCharFormat header;
     header.setForeground(Aqua);
     MonthCalendar1->setHeaderTextFormat(header);
+    // The header in the design's palette: a navy title with white text and
+    // arrows, and a month menu and year box in navy and black rather than the
+    // desktop's light grey.
+    MonthCalendar1->setStyleSheet(QStringLiteral(
+        "QCalendarWidget QWidget#qt_calendar_navigationbar { background-color: #000080; }"
+        "QCalendarWidget QToolButton { color: #FFFFFF; background-color: #000080; border: none;"
+        " padding: 1px 3px; }"
+        "QCalendarWidget QToolButton:hover, QCalendarWidget QToolButton:pressed { background-color: #0000FF; }"
+        "QCalendarWidget QToolButton::menu-indicator { image: url(:/window/menu_arrow.png);"
+        " subcontrol-origin: padding; subcontrol-position: bottom center; }"
+        "QCalendarWidget QTableView { background-color: #000000; alternate-background-color: #000000;"
+        " color: #FFFFFF; selection-background-color: #000080; selection-color: #FFFFFF; }"
+        "QCalendarWidget QTableView:disabled { color: #808080; }"
+        "QCalendarWidget QMenu { background-color: #000080; color: #FFFFFF; border: 1px solid #FFFFFF; }"
+        "QCalendarWidget QMenu::item { padding: 2px 16px; }"
+        "QCalendarWidget QMenu::item:selected { background-color: #0000FF; color: #FFFFFF; }"
+        "QCalendarWidget QSpinBox { background-color: #000000; color: #FFFFFF; border: 1px solid #FFFFFF;"
+        " selection-background-color: #0000FF; selection-color: #FFFFFF; }"));
+    // After the style: a change of style gives the buttons the style's icons.
+    if (auto* previous = MonthCalendar1->findChild<QToolButton*>(QStringLiteral("qt_calendar_prevmonth")))
+        previous->setIcon(HeaderArrow(true));
+    if (auto* next = MonthCalendar1->findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth")))
+        next->setIcon(HeaderArrow(false));
     MonthCalendar1->setSelectedDate(QDate(2001, 10, 4));
 }
 
 void TForm1::CreatePlanetsPage()
 {
     QWidget* page = TabSheet2;
-    TileImage2 = AddBackground(page, "TileImage2", ":/window/tile_pianeti.png");
+    TileImage2 = AddBackground(page, "TileImage2", "tile_pianeti");
     Shape2 = AddShape(page, "Shape2", {32, 232, 553, 1}, Silver, Grey);
 
     Pianeti = new StringGrid(8, 25, 79, 17, {true, true, true, false}, page);
@@ -313,7 +367,7 @@ void TForm1::CreatePlanetsPage()
 void TForm1::CreateSeasonsPage()
 {
     QWidget* page = TabSheet4;
-    TileImage3 = AddBackground(page, "TileImage3", ":/window/tile_stagioni.png");
+    TileImage3 = AddBackground(page, "TileImage3", "tile_stagioni");
     // Each text twice: a black copy one pixel up and left, under the coloured one.
     inverno1 = AddSeasonLabel(page, "inverno1", {279, 263, 313, 23}, "Solstizio d'Inverno", Black, Sizing::Fixed);
     autunno1 = AddSeasonLabel(page, "autunno1", {279, 191, 313, 23}, "Equinozio d'Autunno", Black, Sizing::Fixed);
@@ -339,7 +393,7 @@ void TForm1::CreateSeasonsPage()
 void TForm1::CreateNotesPage()
 {
     QWidget* page = TabSheet3;
-    TileImage5 = AddBackground(page, "TileImage5", ":/window/tile_note.png");
+    TileImage5 = AddBackground(page, "TileImage5", "tile_note");
     note = new QPlainTextEdit(page);
     note->setObjectName(QStringLiteral("note"));
     note->setGeometry(48, 32, 513, 273);
@@ -353,13 +407,15 @@ void TForm1::CreateNotesPage()
 void TForm1::CreateSettingsPage()
 {
     QWidget* page = TabSheet5;
-    TileImage4 = AddBackground(page, "TileImage4", ":/window/sky_coordinate.png");
+    TileImage4 = AddBackground(page, "TileImage4", "sky_coordinate");
     Shape3 = AddShape(page, "Shape3", {0, 184, 617, 161}, Black, Black);
 
     Image1 = new QLabel(page);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(QPixmap(QStringLiteral(":/window/emblem.png")));
-    Image1->setGeometry(QRect(QPoint(16, 200), Image1->pixmap().size()));
+    QPixmap emblem = DesignPicture("emblem", devicePixelRatioF() > 1);
+    if (devicePixelRatioF() > 1) emblem.setDevicePixelRatio(2);
+    Image1->setPixmap(emblem);
+    Image1->setGeometry(QRect(QPoint(16, 200), emblem.deviceIndependentSize().toSize()));
 
     Bevel3 = new BevelFrame(page);
     Bevel3->setObjectName(QStringLiteral("Bevel3"));
@@ -410,11 +466,26 @@ void TForm1::CreateSettingsPage()
     Luoghi->setItemDelegate(new PlaceItemDelegate(Luoghi));
     // A list that drops below the box, eight items at a time, in the box's
     // colours (a style sheet on the box would otherwise leave the list white).
+    // Its scroll bar tells that the list goes on: black, with a lime slider
+    // and lime arrows.
     Luoghi->setStyleSheet(QStringLiteral(
         "QComboBox { combobox-popup: 0; }"
         "QComboBox QAbstractItemView { background: #000000; color: #00FF00;"
-        " selection-background-color: #000080; selection-color: #00FF00; }"));
+        " selection-background-color: #000080; selection-color: #00FF00; }"
+        "QComboBox QScrollBar:vertical { background: #000000; width: 13px; margin: 13px 0;"
+        " border-left: 1px solid #00FF00; }"
+        "QComboBox QScrollBar::handle:vertical { background: #00FF00; min-height: 12px; margin: 1px 2px; }"
+        "QComboBox QScrollBar::add-page:vertical, QComboBox QScrollBar::sub-page:vertical { background: #000000; }"
+        "QComboBox QScrollBar::sub-line:vertical { subcontrol-origin: margin; subcontrol-position: top;"
+        " height: 13px; background: #000000; border-left: 1px solid #00FF00; border-bottom: 1px solid #00FF00; }"
+        "QComboBox QScrollBar::add-line:vertical { subcontrol-origin: margin; subcontrol-position: bottom;"
+        " height: 13px; background: #000000; border-left: 1px solid #00FF00; border-top: 1px solid #00FF00; }"
+        "QComboBox QScrollBar::up-arrow:vertical { width: 0; height: 0; border-style: solid;"
+        " border-width: 0 4px 5px 4px; border-color: transparent transparent #00FF00 transparent; }"
+        "QComboBox QScrollBar::down-arrow:vertical { width: 0; height: 0; border-style: solid;"
+        " border-width: 5px 4px 0 4px; border-color: #00FF00 transparent transparent transparent; }"));
     Luoghi->setMaxVisibleItems(8);
+    Luoghi->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Luoghi->view()->setTextElideMode(Qt::ElideNone);
     SetColors(Luoghi->view(), Black, Lime);
 

@@ -1,16 +1,16 @@
 #include "app/window/hyperlink_label.h"
 
-#include <QDesktopServices>
 #include <QMouseEvent>
 
 namespace veltrano {
 
 HyperlinkLabel::HyperlinkLabel(const QString& caption, const QUrl& address, QWidget* parent)
-    : CaptionLabel(caption, parent), address_(address)
+    : CaptionLabel(caption, parent), address_(address), opener_(new DesktopOpener(this))
 {
     Underline();
     SetTextColor(LinkColor());
     setCursor(Qt::PointingHandCursor);
+    connect(opener_, &DesktopOpener::Failed, this, &HyperlinkLabel::OpenFailed);
 }
 
 void HyperlinkLabel::changeEvent(QEvent* event)
@@ -42,7 +42,7 @@ void HyperlinkLabel::leaveEvent(QEvent* event)
 void HyperlinkLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        QDesktopServices::openUrl(address_);
+        opener_->Open(address_);
     CaptionLabel::mouseReleaseEvent(event);
 }
 

@@ -3,11 +3,13 @@
 #include <QUrl>
 
 #include "app/window/caption_label.h"
+#include "app/window/desktop_opener.h"
 
 namespace veltrano {
 
 // A link: blue underlined text with a hand cursor, red while the mouse is over
-// it; a click hands its address to the system's default handler.
+// it; a click hands its address to the desktop's opener, and OpenFailed
+// tells when nothing could show it.
 class HyperlinkLabel : public CaptionLabel {
     Q_OBJECT
 public:
@@ -19,6 +21,9 @@ public:
     static QColor LinkColor() { return QColor(0x00, 0x00, 0xFF); }
     static QColor HoverColor() { return QColor(0xFF, 0x00, 0x00); }
 
+signals:
+    void OpenFailed(const QUrl& address);
+
 protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
@@ -29,6 +34,7 @@ private:
     void Underline();
 
     QUrl address_;
+    DesktopOpener* opener_;
 };
 
 }  // namespace veltrano

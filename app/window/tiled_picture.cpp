@@ -14,11 +14,23 @@ TiledPicture::TiledPicture(const QPixmap& picture, QWidget* parent)
     parent->installEventFilter(this);
 }
 
+void TiledPicture::SetSharpPicture(QPixmap sharp)
+{
+    sharp.setDevicePixelRatio(2);
+    sharp_ = sharp;
+    update();
+}
+
+const QPixmap& TiledPicture::PictureFor(qreal ratio) const
+{
+    return ratio > 1 && !sharp_.isNull() ? sharp_ : picture_;
+}
+
 void TiledPicture::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.setClipRegion(event->region());
-    painter.drawTiledPixmap(rect(), picture_);
+    painter.drawTiledPixmap(rect(), PictureFor(devicePixelRatioF()));
 }
 
 bool TiledPicture::eventFilter(QObject* watched, QEvent* event)

@@ -20,10 +20,12 @@ from pathlib import Path
 # The shading of the control darkens, on row cy + g and cy - g, the pixels
 # from cx - a to cx + a with a = round(sqrt(r*r - g*g)); the disk must stay
 # inside that area so that a new Moon is wholly dark.
-SHADING = {64: (31, 28, 28), 32: (15, 14, 14), 16: (7, 7, 7)}  # cx, cy, r
+SHADING = {64: (31, 28, 28), 32: (15, 14, 14), 16: (7, 7, 7),
+           128: (63, 57, 57)}  # cx, cy, r; at 128 the 64-pixel values doubled
 
 # Elliptic outline of the two larger disks: centre x, centre y, half axes.
-OUTLINE = {64: (31.5, 28.0, 27.0, 26.5), 32: (15.5, 14.0, 14.0, 13.5)}
+OUTLINE = {64: (31.5, 28.0, 27.0, 26.5), 32: (15.5, 14.0, 14.0, 13.5),
+           128: (63.5, 56.5, 54.0, 53.0)}
 
 # The 16-pixel disk is drawn by hand, row by row (first and last x); its
 # bottom chord is wider than the single pixel the shading reaches there.
@@ -32,7 +34,7 @@ TINY_ROWS = {1: (5, 10), 2: (4, 11), 3: (3, 12), 4: (2, 13), 5: (2, 13),
              11: (2, 13), 12: (3, 12), 13: (4, 11), 14: (5, 10)}
 
 # The disk must cover exactly these columns and rows.
-BOUNDS = {64: (5, 58, 2, 54), 32: (2, 29, 1, 27), 16: (1, 14, 1, 14)}
+BOUNDS = {64: (5, 58, 2, 54), 32: (2, 29, 1, 27), 16: (1, 14, 1, 14), 128: (10, 117, 4, 109)}
 
 
 def shading_reach(side, x, y):
@@ -175,10 +177,15 @@ MONO = [(0, 0, 0), (255, 255, 255)]
 
 NAMES = {64: "LARGE", 32: "SMALL", 16: "TINY"}
 
+# The large picture drawn again at twice the size, for screens of twice the
+# pixel density: the same face on a finer grid (no mask; the icon does not
+# use it).
+SHARP = {128: "LARGE_2X"}
+
 
 def classic_tones(side):
     # The large picture has grey and white only; the smaller ones add silver.
-    return [GREY, WHITE] if side == 64 else [GREY, SILVER, WHITE]
+    return [GREY, WHITE] if side >= 64 else [GREY, SILVER, WHITE]
 
 
 def face(side, tones, dither):
@@ -233,6 +240,9 @@ def pictures():
         files[f"moon_{name.lower()}.bmp"] = bmp(face(side, classic_tones(side), side != 16), 4, VGA16)
         files[f"moon_color_{name.lower()}.bmp"] = bmp(face(side, [1, 2, 3], side != 16), 8, COLOUR256)
         files[f"moon_bw_{name.lower()}.bmp"] = bmp(mask(side), 1, MONO)
+    for side, name in SHARP.items():
+        files[f"moon_{name.lower()}.bmp"] = bmp(face(side, classic_tones(side), True), 4, VGA16)
+        files[f"moon_color_{name.lower()}.bmp"] = bmp(face(side, [1, 2, 3], True), 8, COLOUR256)
     return files
 
 

@@ -1,5 +1,5 @@
 // Draws the main window's artwork: the five page backgrounds, the emblem of
-// the coordinates page and the application icon. Run by hand after a change:
+// the coordinates page, the application icon and the calendar's menu arrow. Run by hand after a change:
 //   window_artwork <folder>   (the folder is resources/window)
 // The output is the same on every run: all randomness comes from fixed seeds.
 
@@ -24,9 +24,11 @@ namespace {
 // A tileable sky: a base colour, a haze of a second colour shaped by the
 // noise, and stars that wrap across the edges.
 QImage TiledSky(int width, int height, std::uint64_t seed, Rgb base, Rgb haze, double hazeStrength,
-                int stars, double starBrightness)
+                int stars, double starBrightness, int scale)
 {
-    SkyCanvas canvas(width, height);
+    SkyCanvas canvas(width, height, scale);
+    width = canvas.Width();
+    height = canvas.Height();
     const TileableNoise noise(seed, 4);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -41,9 +43,11 @@ QImage TiledSky(int width, int height, std::uint64_t seed, Rgb base, Rgb haze, d
 }
 
 // A fine grain with no stars: a quiet background behind the grids.
-QImage Grain(int width, int height, std::uint64_t seed)
+QImage Grain(int width, int height, std::uint64_t seed, int scale)
 {
-    SkyCanvas canvas(width, height);
+    SkyCanvas canvas(width, height, scale);
+    width = canvas.Width();
+    height = canvas.Height();
     const TileableNoise coarse(seed, 4);
     const TileableNoise fine(seed + 1, 32);
     for (int y = 0; y < height; ++y) {
@@ -59,10 +63,10 @@ QImage Grain(int width, int height, std::uint64_t seed)
 // The coordinates page: a night sky over dark hills. Only the top shows on the
 // page (the rest lies under the black panel), so that part stays dark enough for
 // white and silver captions.
-QImage NightLandscape()
+QImage NightLandscape(int scale)
 {
-    constexpr int width = 640, height = 480;
-    SkyCanvas canvas(width, height);
+    SkyCanvas canvas(640, 480, scale);
+    const int width = canvas.Width(), height = canvas.Height();
     const TileableNoise noise(4104, 3);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -80,13 +84,15 @@ QImage NightLandscape()
     for (int i = 0; i < 500; ++i) {  // the band is richer in faint stars
         const double u = random.Uniform();
         const double v = 0.85 - 0.7 * u + random.Range(-0.12, 0.12);
-        canvas.AddStar(u * width, v * height, 0.45, {60, 60, 70}, false);
+        canvas.AddStar(u * width, v * height, 0.45 * scale, {60, 60, 70}, false);
     }
     QImage image = canvas.ToImage();
 
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
     auto hills = [&](int seedValue, double base, double amplitude, QColor colour) {
+        constexpr int width = 640, height = 480;  // the design's pixels
         const TileableNoise ridge(static_cast<std::uint64_t>(seedValue), 5);
         QPainterPath path(QPointF(0, height));
         for (int x = 0; x <= width; x += 4)
@@ -109,12 +115,13 @@ QPointF OnCircle(QPointF centre, double radius, double degrees)
 // The emblem: the seven planets of the week on a ring, in the order of their
 // spheres, joined by the seven-pointed star whose lines give the order of the
 // weekdays; a crescent in the middle.
-QImage Emblem()
+QImage Emblem(int scale)
 {
-    QImage image(134, 131, QImage::Format_RGB32);
+    QImage image(134 * scale, 131 * scale, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
     painter.setRenderHint(QPainter::TextAntialiasing);
     const QPointF centre(67, 65.5);
     const QColor gold(222, 184, 84), dimGold(140, 108, 40);
@@ -164,10 +171,26 @@ QImage Emblem()
     return ToIndexed256(image);
 }
 
-// The application icon of the window: the drawing at 32 pixels, in 256 colours.
-QImage Icon()
+// The application icon: the drawing at 32 pixels times the scale, in 256 colours.
+QImage Icon(int scale)
 {
-    return ToIndexed256(DrawApplicationIcon(32));
+    return ToIndexed256(DrawApplicationIcon(32 * scale));
+}
+
+// The small arrow under the calendar's month name: a white triangle that
+// points down, on transparent ground.
+QImage MenuArrow(int scale)
+{
+    QImage image(7 * scale, 4 * scale, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawPolygon(QPolygonF({QPointF(0, 0), QPointF(7, 0), QPointF(3.5, 4)}));
+    painter.end();
+    return image;
 }
 
 }  // namespace
@@ -182,23 +205,29 @@ int main(int argc, char** argv)
     }
     using namespace window_artwork;
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    const std::pair<const char*, std::function<QImage()>> pictures[] = {
-        {"tile_calendario.png",
-         [] { return TiledSky(256, 256, 1101, {3, 5, 20}, {30, 18, 58}, 0.8, 140, 190); }},
-        {"tile_pianeti.png", [] { return Grain(128, 128, 2202); }},
-        {"tile_stagioni.png",
-         [] { return TiledSky(153, 168, 3303, {6, 10, 26}, {14, 46, 60}, 0.7, 40, 150); }},
-        {"tile_note.png",
-         [] { return TiledSky(187, 113, 5505, {22, 12, 24}, {56, 30, 44}, 0.7, 18, 110); }},
-        {"sky_coordinate.png", NightLandscape},
-        {"emblem.png", Emblem},
-        {"icon.png", Icon},
+    // Each picture at the design's size, and as "name@2x.png" drawn anew at
+    // twice the size for screens of twice the pixel density.
+    const std::pair<const char*, std::function<QImage(int)>> pictures[] = {
+        {"tile_calendario",
+         [](int s) { return TiledSky(256, 256, 1101, {3, 5, 20}, {30, 18, 58}, 0.8, 140, 190, s); }},
+        {"tile_pianeti", [](int s) { return Grain(128, 128, 2202, s); }},
+        {"tile_stagioni",
+         [](int s) { return TiledSky(153, 168, 3303, {6, 10, 26}, {14, 46, 60}, 0.7, 40, 150, s); }},
+        {"tile_note",
+         [](int s) { return TiledSky(187, 113, 5505, {22, 12, 24}, {56, 30, 44}, 0.7, 18, 110, s); }},
+        {"sky_coordinate", NightLandscape},
+        {"emblem", Emblem},
+        {"icon", Icon},
+        {"menu_arrow", MenuArrow},
     };
     for (const auto& [name, draw] : pictures) {
-        const QString path = out.filePath(QString::fromLatin1(name));
-        if (!draw().save(path, "PNG")) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-            return 1;
+        for (int scale : {1, 2}) {
+            const QString file = QString::fromLatin1(name) + (scale == 1 ? QString() : QStringLiteral("@2x"));
+            const QString path = out.filePath(file + QStringLiteral(".png"));
+            if (!draw(scale).save(path, "PNG")) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+                return 1;
+            }
         }
     }
     return 0;

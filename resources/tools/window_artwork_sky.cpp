@@ -64,8 +64,9 @@ double TileableNoise::Fractal(double u, double v, int octaves) const
     return sum / total;
 }
 
-SkyCanvas::SkyCanvas(int width, int height)
-    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width * height))
+SkyCanvas::SkyCanvas(int width, int height, int scale)
+    : width_(width * scale), height_(height * scale), scale_(scale),
+      pixels_(static_cast<std::size_t>(width_ * height_))
 {
 }
 
@@ -101,7 +102,7 @@ void SkyCanvas::Scatter(Random& random, int count, double brightness, bool wrap)
         // Most stars are faint; a cube makes the bright ones rare.
         const double level = std::pow(random.Uniform(), 3.0);
         const double light = brightness * (0.25 + 0.75 * level);
-        const double radius = 0.45 + 0.5 * level;
+        const double radius = (0.45 + 0.5 * level) * scale_;
         const double tint = random.Uniform();
         Rgb colour{light, light, light};
         if (tint < 0.15) colour = {light * 0.75, light * 0.85, light};        // blue-white

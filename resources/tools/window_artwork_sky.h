@@ -46,21 +46,26 @@ private:
 };
 
 // A picture under construction, in floating point so that faint stars add up.
+// Its pixels are device pixels: `scale` of them to a pixel of the design, so
+// that the same sky is drawn sharp for a screen of that pixel ratio.
 class SkyCanvas {
 public:
-    SkyCanvas(int width, int height);
+    SkyCanvas(int width, int height, int scale = 1);
     int Width() const { return width_; }
     int Height() const { return height_; }
     Rgb& At(int x, int y) { return pixels_[static_cast<std::size_t>(y * width_ + x)]; }
     // A star: a small Gaussian spot; with wrap, it continues across the edges.
     void AddStar(double x, double y, double radius, Rgb colour, bool wrap);
-    // Scatter stars by the seed; brighter ones are rarer.
+    // Scatter stars by the seed; brighter ones are rarer. The same seed puts
+    // the same stars in the same places at every scale.
     void Scatter(Random& random, int count, double brightness, bool wrap);
+    int Scale() const { return scale_; }
     QImage ToImage() const;
 
 private:
     int width_;
     int height_;
+    int scale_;
     std::vector<Rgb> pixels_;
 };
 

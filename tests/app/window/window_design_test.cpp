@@ -2,12 +2,14 @@
 
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTabWidget>
 
 #include "app/window/caption_label.h"
+#include "app/window/design_fonts.h"
 #include "app/window/gradient_strip.h"
 #include "app/window/hyperlink_label.h"
 #include "app/window/string_grid.h"
@@ -31,8 +33,9 @@ TEST_F(DesignTest, WindowIsFixedWithMinimiseOnly)
     EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(form.windowIcon().isNull());
-    EXPECT_EQ(form.font().family(), "MS Sans Serif");
-    EXPECT_EQ(form.font().pixelSize(), 11);
+    // "MS Sans Serif" 11 px, drawn with the font that takes its place.
+    EXPECT_EQ(form.font(), SansSerifFont(11));
+    EXPECT_EQ(QFontInfo(form.font()).family(), SansSerifFamily);
 }
 
 TEST_F(DesignTest, PagesInTabOrderOpeningOnTheCoordinates)
@@ -142,9 +145,10 @@ TEST_F(DesignTest, CalendarPageLabels)
         }
     }
     EXPECT_EQ(form.fase->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-    EXPECT_EQ(form.primavera->font().family(), "Times New Roman");
-    EXPECT_EQ(form.primavera->font().pixelSize(), 21);
-    EXPECT_EQ(form.Label31->font().pixelSize(), 19);
+    // "Times New Roman" 21 and 19 px.
+    EXPECT_EQ(form.primavera->font(), SerifFont(21));
+    EXPECT_EQ(QFontInfo(form.primavera->font()).family(), SerifFamily);
+    EXPECT_EQ(form.Label31->font(), SerifFont(19));
     EXPECT_TRUE(form.Label3->font().bold());
 }
 

@@ -80,8 +80,11 @@ TEST_F(DrawCellsTest, HourCellTimeInGreyPlanetInItsColour)
     const int split = TextWidth("06:42") + 3;
     EXPECT_EQ(Colours(cell, 0, split), (std::set<QRgb>{0x000000, 0xA0A0A0}));
     EXPECT_EQ(Colours(cell, split, cell.width()), (std::set<QRgb>{0x000000, 0x00FF00}));
-    // The time starts one pixel in.
-    EXPECT_EQ(Span(cell, 0xA0A0A0).first, 1);
+    // The time starts one pixel in; its first ink lies past the digit's
+    // side bearing, under a pixel.
+    const int ink = Span(cell, 0xA0A0A0).first;
+    EXPECT_GE(ink, 1);
+    EXPECT_LE(ink, 2);
 }
 
 TEST_F(DrawCellsTest, EveryPlanetHasItsColour)

@@ -20,8 +20,8 @@ protected:
     {
         WriteFile("luoghi.ini",
                   "Roma +41:54:00,+12:29:00\r\n"
-                  "Design +41:48:00,+12:36:00\r\n"
-                  "SoloNord +41:48:00,+9:00:00\r\n"
+                  "Citt\xC3\xA0\xC2\xA0" "di\xC2\xA0progetto +41:48:00,+12:36:00\r\n"  // UTF-8, no-break spaces
+                  "Pi\xC3\xB9\xC2\xA0" "a\xC2\xA0ovest +41:48:00,+9:00:00\r\n"
                   "Senzavirgola +41:00:00\r\n"
                   "San Marino +43:56:00,+12:27:00\r\n"
                   "\r\n");
@@ -81,13 +81,13 @@ TEST_F(EventsTest, ChoosingFromTheKeyboardRunsTheHandler)
 TEST_F(EventsTest, PlacesThatChangeNothingOrOneText)
 {
     TForm1& form = StartWithPlaces();
-    Choose("Design");  // the texts already shown
+    Choose(QString::fromUtf8("Città\u00A0di\u00A0progetto"));  // the texts already shown
     EXPECT_EQ(Refreshes(), 0);
     form.Luoghi->setCurrentIndex(0);  // the empty line
     ASSERT_TRUE(form.Luoghi->currentText().isEmpty());
     form.LuoghiChange();
     EXPECT_EQ(Refreshes(), 0);
-    Choose("SoloNord");  // only the longitude differs
+    Choose(QString::fromUtf8("Più\u00A0a\u00A0ovest"));  // only the longitude differs
     EXPECT_EQ(Refreshes(), 1);
     EXPECT_TRUE(Errors().isEmpty());
 }

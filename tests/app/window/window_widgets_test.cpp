@@ -2,7 +2,7 @@
 // the error box.
 
 #include <QApplication>
-#include <QDesktopServices>
+#include <QProcess>
 #include <QEnterEvent>
 #include <QMessageBox>
 #include <QPushButton>
@@ -15,6 +15,7 @@
 #include "app/window/gradient_strip.h"
 #include "app/window/hyperlink_label.h"
 #include "app/window/tiled_picture.h"
+#include "fake_opener.h"
 
 namespace veltrano::testing {
 namespace {
@@ -82,24 +83,13 @@ TEST(CaptionLabelTest, SizesToItsCaptionKeepingTheAnchoredEdge)
     EXPECT_EQ(fixed.size(), QSize(64, 13));
 }
 
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> Opened;
-public slots:
-    void Open(const QUrl& url) { Opened.push_back(url); }
-};
-
-TEST(HyperlinkLabelTest, HoverColourAndClickOpensTheAddress)
+TEST(HyperlinkLabelTest, HoverColourAndUnderline)
 {
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "Open");
     QWidget parent;
-    const QUrl address = QUrl::fromLocalFile(QStringLiteral("/tmp/veltrano_guida.html"));
-    HyperlinkLabel link(QStringLiteral("Guida"), address, &parent);
+    HyperlinkLabel link(QStringLiteral("Guida"), QUrl::fromLocalFile(QStringLiteral("/tmp/guida.html")), &parent);
     EXPECT_EQ(link.palette().color(QPalette::WindowText), QColor(0, 0, 0xFF));
     EXPECT_TRUE(link.font().underline());
-    link.setFont(QFont(QStringLiteral("MS Sans Serif")));
+    link.setFont(QFont(QStringLiteral("DejaVu Sans")));
     EXPECT_TRUE(link.font().underline());
 
     QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
@@ -108,11 +98,36 @@ TEST(HyperlinkLabelTest, HoverColourAndClickOpensTheAddress)
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(&link, &leave);
     EXPECT_EQ(link.palette().color(QPalette::WindowText), QColor(0, 0, 0xFF));
+}
 
+// Clicks the link and waits until its opener has ended.
+QList<QUrl> ClickAndWait(HyperlinkLabel& link)
+{
+    QList<QUrl> failed;
+    QObject::connect(&link, &HyperlinkLabel::OpenFailed, [&failed](const QUrl& url) { failed.push_back(url); });
     QTest::mouseClick(&link, Qt::LeftButton);
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    ASSERT_EQ(catcher.Opened.size(), 1);
-    EXPECT_EQ(catcher.Opened[0], address);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return link.findChildren<QProcess*>().isEmpty(); }, 10000));
+    return failed;
+}
+
+TEST(HyperlinkLabelTest, ClickHandsTheFileToTheOpener)
+{
+    const FakeOpener opener(FakeOpener::Kind::Succeeding);
+    QWidget parent;
+    HyperlinkLabel link(QStringLiteral("Guida"), QUrl::fromLocalFile(QStringLiteral("/tmp/a b/guida.html")), &parent);
+    EXPECT_TRUE(ClickAndWait(link).isEmpty());
+    EXPECT_EQ(opener.Opened(), "/tmp/a b/guida.html");  // one argument, as it stands
+}
+
+TEST(HyperlinkLabelTest, AnOpenerThatFailsOrNoneIsReported)
+{
+    const QUrl address = QUrl::fromLocalFile(QStringLiteral("/tmp/guida.html"));
+    for (FakeOpener::Kind kind : {FakeOpener::Kind::Failing, FakeOpener::Kind::None}) {
+        const FakeOpener opener(kind);
+        QWidget parent;
+        HyperlinkLabel link(QStringLiteral("Guida"), address, &parent);
+        EXPECT_EQ(ClickAndWait(link), QList<QUrl>{address}) << static_cast<int>(kind);
+    }
 }
 
 TEST(ErrorBoxTest, ModalWithTitleErrorIconAndOk)
@@ -145,5 +160,3 @@ TEST(ErrorBoxTest, ModalWithTitleErrorIconAndOk)
 
 }  // namespace
 }  // namespace veltrano::testing
-
-#include "window_widgets_test.moc"
