@@ -19,6 +19,11 @@ public:
 
     Site site;  // read by every call; set it from the edit texts (site.h)
 
+    // When set, a rise, set or transit that cannot be computed (and the values
+    // derived from it) is reported through AlmanacView::SetMissing and the
+    // rest of the day goes on.
+    bool keepGoingPastMissingEvents = false;
+
     // All that is shown for the day D (00:00): full = every label, the moon
     // picture and the shared values; otherwise the shared values only.
     void UpdateAlmanac(bool full, astro::TDateTime D);

@@ -20,6 +20,10 @@ const char* ControlName(AlmanacLabel label);
 // Every label, in the order of the enumeration.
 inline constexpr int AlmanacLabelCount = static_cast<int>(AlmanacLabel::tramontol) + 1;
 
+// Why a rise or set cannot be computed: the body stays above / below the
+// horizon all that day.
+enum class MissingReason { AlwaysAbove, AlwaysBelow };
+
 // The two grids of the planets page.
 enum class AlmanacGrid { Pianeti, Proprieta };
 
@@ -40,6 +44,9 @@ public:
         (void)label;
         (void)universal;
     }
+    // A value that cannot be computed that day, told instead of its text when
+    // the almanac keeps going past missing events.
+    virtual void SetMissing(AlmanacLabel label, MissingReason reason) {}
 };
 
 }  // namespace veltrano
