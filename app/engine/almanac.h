@@ -19,9 +19,12 @@ public:
 
     Site site;  // read by every call; set it from the edit texts (site.h)
 
-    // When set, a rise, set or transit that cannot be computed (and the values
-    // derived from it) is reported through AlmanacView::SetMissing and the
-    // rest of the day goes on.
+    // When set, a rising, setting or transit of the Sun or the Moon that does
+    // not happen on the day (E_NoRiseSet) stops nothing: its label, and the
+    // lengths built from it, are told missing (AlmanacView::SetMissing) with
+    // the reason, and the almanac goes on with the other values. Every other
+    // error still propagates. The window leaves it unset: it stops at the
+    // first error.
     bool keepGoingPastMissingEvents = false;
 
     // All that is shown for the day D (00:00): full = every label, the moon

@@ -20,8 +20,8 @@ const char* ControlName(AlmanacLabel label);
 // Every label, in the order of the enumeration.
 inline constexpr int AlmanacLabelCount = static_cast<int>(AlmanacLabel::tramontol) + 1;
 
-// Why a rise or set cannot be computed: the body stays above / below the
-// horizon all that day.
+// Why a rising, setting or transit has no instant on a day: the body stays
+// above, or below, the horizon all that day.
 enum class MissingReason { AlwaysAbove, AlwaysBelow };
 
 // The two grids of the planets page.
@@ -44,9 +44,15 @@ public:
         (void)label;
         (void)universal;
     }
-    // A value that cannot be computed that day, told instead of its text when
-    // the almanac keeps going past missing events.
-    virtual void SetMissing(AlmanacLabel label, MissingReason reason) {}
+    // Told instead of the label's text when the almanac goes on past a
+    // missing event (Almanac::keepGoingPastMissingEvents): the label's value
+    // does not exist that day, for the reason given. The label keeps the
+    // text it had; a view that shows only texts ignores it.
+    virtual void SetMissing(AlmanacLabel label, MissingReason reason)
+    {
+        (void)label;
+        (void)reason;
+    }
 };
 
 }  // namespace veltrano
