@@ -1,0 +1,120 @@
+#include "app/cli/json_writer.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace veltrano {
+
+void JsonWriter::NewLine()
+{
+    out_ += '\n';
+    out_.append(static_cast<std::size_t>(4 * depth_), ' ');
+}
+
+void JsonWriter::BeforeValue()
+{
+    if (afterKey_) {
+        afterKey_ = false;
+        return;
+    }
+    if (depth_ > 0) {
+        if (!first_) out_ += ',';
+        NewLine();
+    }
+    first_ = false;
+}
+
+void JsonWriter::Open(char bracket)
+{
+    BeforeValue();
+    out_ += bracket;
+    ++depth_;
+    first_ = true;
+}
+
+void JsonWriter::Close(char bracket)
+{
+    --depth_;
+    if (!first_) NewLine();
+    out_ += bracket;
+    first_ = false;
+    if (depth_ == 0) out_ += '\n';
+}
+
+void JsonWriter::BeginObject() { Open('{'); }
+void JsonWriter::EndObject() { Close('}'); }
+void JsonWriter::BeginArray() { Open('['); }
+void JsonWriter::EndArray() { Close(']'); }
+
+JsonWriter& JsonWriter::Key(std::string_view key)
+{
+    BeforeValue();
+    out_ += '"';
+    out_ += key;
+    out_ += "\": ";
+    afterKey_ = true;
+    return *this;
+}
+
+void JsonWriter::String(std::string_view utf8)
+{
+    BeforeValue();
+    out_ += '"';
+    for (const char c : utf8) {
+        switch (c) {
+        case '"': out_ += "\\\""; break;
+        case '\\': out_ += "\\\\"; break;
+        case '\n': out_ += "\\n"; break;
+        case '\r': out_ += "\\r"; break;
+        case '\t': out_ += "\\t"; break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                static constexpr char Hex[] = "0123456789abcdef";
+                out_ += "\\u00";
+                out_ += Hex[(c >> 4) & 0xF];
+                out_ += Hex[c & 0xF];
+            } else {
+                out_ += c;
+            }
+        }
+    }
+    out_ += '"';
+}
+
+void JsonWriter::String(const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    String(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+}
+
+void JsonWriter::Number(double value)
+{
+    if (!std::isfinite(value)) {
+        Null();
+        return;
+    }
+    BeforeValue();
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out_.append(buffer, result.ptr);
+}
+
+void JsonWriter::Integer(long long value)
+{
+    BeforeValue();
+    out_ += std::to_string(value);
+}
+
+void JsonWriter::Bool(bool value)
+{
+    BeforeValue();
+    out_ += value ? "true" : "false";
+}
+
+void JsonWriter::Null()
+{
+    BeforeValue();
+    out_ += "null";
+}
+
+}  // namespace veltrano
