@@ -207,7 +207,7 @@ void JsonReport::Week(JsonWriter& json, const std::vector<DayHours>& week)
             json.Key("hours").BeginArray();
             for (std::size_t i = 0; i < day.hours->size(); ++i) {
                 const PlanetaryHour& hour = (*day.hours)[i];
-                json.BeginObject();
+                json.BeginOneLineObject();
                 json.Key("number").Integer(hour.Number);
                 json.Key("planet").String(PlanetNames[hour.Planet]);
                 json.Key("daytime").Bool(hour.Daytime());

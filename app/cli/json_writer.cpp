@@ -7,6 +7,10 @@ namespace veltrano {
 
 void JsonWriter::NewLine()
 {
+    if (oneLineFrom_ > 0 && depth_ >= oneLineFrom_ - 1) {
+        if (depth_ >= oneLineFrom_) out_ += ' ';
+        return;
+    }
     out_ += '\n';
     out_.append(static_cast<std::size_t>(4 * depth_), ' ');
 }
@@ -36,12 +40,19 @@ void JsonWriter::Close(char bracket)
 {
     --depth_;
     if (!first_) NewLine();
+    if (depth_ < oneLineFrom_) oneLineFrom_ = 0;
     out_ += bracket;
     first_ = false;
     if (depth_ == 0) out_ += '\n';
 }
 
 void JsonWriter::BeginObject() { Open('{'); }
+
+void JsonWriter::BeginOneLineObject()
+{
+    Open('{');
+    if (oneLineFrom_ == 0) oneLineFrom_ = depth_;
+}
 void JsonWriter::EndObject() { Close('}'); }
 void JsonWriter::BeginArray() { Open('['); }
 void JsonWriter::EndArray() { Close(']'); }

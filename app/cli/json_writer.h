@@ -14,6 +14,7 @@ namespace veltrano {
 class JsonWriter {
 public:
     void BeginObject();
+    void BeginOneLineObject();  // everything inside on one line, for long lists of small records
     void EndObject();
     void BeginArray();
     void EndArray();
@@ -40,6 +41,7 @@ private:
     int depth_ = 0;
     bool first_ = true;      // no value yet in the innermost open object or array
     bool afterKey_ = false;  // the next value follows its key on the same line
+    int oneLineFrom_ = 0;    // the depth from which values share a line; 0: none
 };
 
 }  // namespace veltrano
