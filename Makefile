@@ -8,6 +8,8 @@ JOBS       := $(shell nproc)
 # Everything the finished program needs to build, test and show itself.
 PACKAGES := g++ make cmake pkg-config qt6-base-dev qt6-qpa-plugins \
             libgtest-dev libbenchmark-dev \
+            python3-jsonschema \
+            python3-icalendar \
             fonts-liberation fonts-dejavu-core xvfb xauth
 
 .PHONY: run test build setup bench clean
