@@ -5,6 +5,13 @@
 
 namespace veltrano {
 
+std::string JsonWriter::Take()
+{
+    std::string text;
+    text.swap(out_);
+    return text;
+}
+
 void JsonWriter::NewLine()
 {
     if (oneLineFrom_ > 0 && depth_ >= oneLineFrom_ - 1) {
@@ -71,24 +78,27 @@ void JsonWriter::String(std::string_view utf8)
 {
     BeforeValue();
     out_ += '"';
-    for (const char c : utf8) {
+    std::size_t plain = 0;  // start of the run of characters that need no escape
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if (c >= 0x20 && c != '"' && c != '\\') continue;
+        out_.append(utf8, plain, i - plain);
+        plain = i + 1;
         switch (c) {
         case '"': out_ += "\\\""; break;
         case '\\': out_ += "\\\\"; break;
         case '\n': out_ += "\\n"; break;
         case '\r': out_ += "\\r"; break;
         case '\t': out_ += "\\t"; break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                static constexpr char Hex[] = "0123456789abcdef";
-                out_ += "\\u00";
-                out_ += Hex[(c >> 4) & 0xF];
-                out_ += Hex[c & 0xF];
-            } else {
-                out_ += c;
-            }
+        default: {
+            static constexpr char Hex[] = "0123456789abcdef";
+            out_ += "\\u00";
+            out_ += Hex[c >> 4];
+            out_ += Hex[c & 0xF];
+        }
         }
     }
+    out_.append(utf8, plain, std::string_view::npos);
     out_ += '"';
 }
 

@@ -30,6 +30,8 @@ public:
 
     // The document, ending with a line break once the outermost value is closed.
     const std::string& Text() const { return out_; }
+    // What was written since the last call, for printing as it goes.
+    std::string Take();
 
 private:
     void BeforeValue();

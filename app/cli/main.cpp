@@ -79,6 +79,7 @@ int Days(const AlmanacRequest& request, AlmanacRun& run, const LocaleFormats& fo
         error = day.error;
         if (request.json) {
             jsonReport.Day(json, day);
+            Print(stdout, json.Take());
         } else if (request.ics) {
             if (error.isEmpty()) ics.Day(day, run);
         } else {
@@ -86,7 +87,7 @@ int Days(const AlmanacRequest& request, AlmanacRun& run, const LocaleFormats& fo
         }
     }
     if (array) json.EndArray();
-    if (request.json) Print(stdout, json.Text());
+    if (request.json) Print(stdout, json.Take());
     if (request.ics && error.isEmpty()) Print(stdout, ics.Finish());
     if (error.isEmpty()) return EXIT_SUCCESS;
     std::fflush(stdout);
