@@ -66,8 +66,9 @@ int HourNow(const AlmanacRequest& request, AlmanacRun& run, const LocaleFormats&
 int Days(const AlmanacRequest& request, AlmanacRun& run, const LocaleFormats& formats,
          const ZoneRuleSource& zone)
 {
+    // The text shows the week's grid, and beside it the days that have no hours.
     const AlmanacRun::Extras extras{request.week && !request.json && !request.ics,
-                                    request.week && request.json};
+                                    request.week && !request.ics};
     JsonWriter json;
     JsonReport jsonReport(request, zone);
     IcsReport ics(request, zone, Now());

@@ -5,6 +5,7 @@
 #include "app/cli/reports.h"
 #include "app/engine/date_time_fields.h"
 #include "app/engine/planetary_hours.h"
+#include "app/engine/planetary_tables.h"
 
 namespace veltrano {
 
@@ -49,7 +50,8 @@ QString Group(const QString& titleIndent, const QString& title,
 }
 
 // A grid in columns as wide as their widest text, the hour numbers of the
-// first column of Pianeti to the right; rows never written are left out.
+// first column of Pianeti to the right; rows with no value beside their
+// caption are left out.
 QString Table(const CollectedAlmanac& almanac, AlmanacGrid grid, int rows)
 {
     const bool numbered = grid == AlmanacGrid::Pianeti;
@@ -64,7 +66,7 @@ QString Table(const CollectedAlmanac& almanac, AlmanacGrid grid, int rows)
         bool written = false;
         for (int c = 0; c < Columns; ++c) {
             const QString text = almanac.Cell(grid, c, r);
-            written = written || !text.isEmpty();
+            written = written || (c > 0 && !text.isEmpty());
             line += QStringLiteral("  ") +
                     (c == 0 && numbered ? text.rightJustified(widths[c]) : text.leftJustified(widths[c]));
         }
@@ -108,7 +110,14 @@ QString TextReport(const AlmanacRequest& request, const CollectedAlmanac& almana
     if (!seasons.isEmpty()) out += u'\n' + seasons;
 
     if (request.week) {
-        const QString hours = Table(almanac, AlmanacGrid::Pianeti, PlanetaryHoursPerDay + 1);
+        QString hours = Table(almanac, AlmanacGrid::Pianeti, PlanetaryHoursPerDay + 1);
+        for (const DayHours& day : almanac.week) {
+            if (day.hours || !day.missing) continue;
+            hours += QStringLiteral("  %1 %2: %3\n")
+                         .arg(QString::fromLatin1(DayNames[static_cast<std::size_t>(day.date.dayOfWeek() - 1)]))
+                         .arg(day.date.day())
+                         .arg(MissingText(*day.missing));
+        }
         if (!hours.isEmpty()) out += QStringLiteral("\nPianeti\n") + hours;
         const QString properties = Table(almanac, AlmanacGrid::Proprieta, 4);
         if (!properties.isEmpty()) out += QStringLiteral("\nProprietà\n") + properties;

@@ -257,6 +257,20 @@ TEST_F(Cli, DISABLED_APolarDayShowsEveryValueThatExists)
     EXPECT_TRUE(text.out.contains(QStringLiteral("    Luna piena:           22/06/24  01:09\n")));
     EXPECT_TRUE(text.out.contains(QString::fromUtf8("    Tramonto:             — (sempre sopra l'orizzonte)\n")));
     EXPECT_TRUE(text.out.contains(QStringLiteral("Solstizio d'Estate:")));
+    EXPECT_TRUE(text.out.contains(QString::fromUtf8("\n  Venerdi 21: — (sempre sopra l'orizzonte)\n")));
+    EXPECT_FALSE(text.out.contains(QStringLiteral("\n   1\n")));  // no row of empty hours
+
+    // Tromsø in December: the polar night.
+    const Result tromso = Run({QStringLiteral("--date"), QStringLiteral("2024-12-16"), QStringLiteral("--place"),
+                               QString::fromUtf8("Tromsø")});
+    EXPECT_EQ(tromso.exitCode, 0);
+    EXPECT_TRUE(tromso.out.contains(QString::fromUtf8("    Alba:                 — (sempre sotto l'orizzonte)\n")));
+    EXPECT_TRUE(tromso.out.contains(QStringLiteral("    Perielio:             03/01/25  11:56\n")));
+    const Result now = Run({QStringLiteral("--now"), QStringLiteral("--at"), QStringLiteral("2024-12-16T12:00"),
+                            QStringLiteral("--place"), QStringLiteral("tromso"), QStringLiteral("--json")});
+    EXPECT_EQ(now.exitCode, 0);
+    EXPECT_TRUE(Json(now)[QStringLiteral("current")].isNull());
+    EXPECT_EQ(Json(now)[QStringLiteral("missing")].toString(), QStringLiteral("always_below"));
 
     const Result json = Run(Polar + QStringList{QStringLiteral("--json"), QStringLiteral("--week")});
     EXPECT_EQ(json.exitCode, 0);
