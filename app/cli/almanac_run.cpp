@@ -90,26 +90,35 @@ const DayHours& AlmanacRun::Hours(const QDate& date)
     const auto known = hours_.find(date.toJulianDay());
     if (known != hours_.end()) return known->second;
 
-    CollectedAlmanac probe;
-    AlmanacView* const target = view_.target;
-    view_.target = &probe;
-    MarkSharedValues(almanac_);
-    try {
-        almanac_.UpdateAlmanac(false, DateToDateTime(date));
-    } catch (...) {
+    // The hours-only call leaves the shared values unset on a day without
+    // hours; the full call says why, which only such rare days need.
+    const auto probe = [&](bool full) {
+        CollectedAlmanac probed;
+        AlmanacView* const target = view_.target;
+        view_.target = &probed;
+        MarkSharedValues(almanac_);
+        try {
+            almanac_.UpdateAlmanac(full, DateToDateTime(date));
+        } catch (...) {
+            view_.target = target;
+            throw;
+        }
         view_.target = target;
-        throw;
-    }
-    view_.target = target;
-
+        return probed;
+    };
     DayHours day;
     day.date = date;
-    if (AllSharedValuesSet(almanac_) && probe.missing.empty()) {
+    const CollectedAlmanac hoursOnly = probe(false);
+    if (AllSharedValuesSet(almanac_) && hoursOnly.missing.empty()) {
         const auto ruler = DayRulers[static_cast<std::size_t>(date.dayOfWeek() - 1)];
         day.hours = PlanetaryHoursOfDay(almanac_.FirstHourStart, almanac_.DayHourMinutes,
                                         almanac_.NightHourMinutes, ruler);
-    } else if (!probe.missing.empty()) {
-        day.missing = probe.missing.begin()->second;  // the first event the day lacks
+    } else {
+        const CollectedAlmanac full = probe(true);
+        for (const AlmanacLabel length : {AlmanacLabel::DurataGiorno, AlmanacLabel::duratanotte}) {
+            if (const auto it = full.missing.find(length); it != full.missing.end() && !day.missing)
+                day.missing = it->second;
+        }
     }
     return hours_.emplace(date.toJulianDay(), day).first->second;
 }
