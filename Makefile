@@ -14,7 +14,9 @@ PACKAGES := g++ make cmake pkg-config qt6-base-dev qt6-qpa-plugins \
             desktop-file-utils \
             appstream \
             man-db \
-            dpkg-dev
+            dpkg-dev \
+            python3-jsonschema \
+            python3-icalendar
 
 .PHONY: run test build setup bench clean install package
 

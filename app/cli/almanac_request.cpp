@@ -1,9 +1,12 @@
 #include "app/cli/almanac_request.h"
 
 #include <QCommandLineParser>
+#include <QRegularExpression>
 
+#include "app/cli/place_names.h"
 #include "app/engine/angle_text.h"
 #include "app/engine/storage_location.h"
+#include "app/engine/date_time_fields.h"
 #include "app/engine/stored_files.h"
 #include "astro/errors.h"
 
@@ -11,32 +14,52 @@ namespace veltrano {
 
 namespace {
 
-// Blanks and underscores alike, letters in any case: "reggio emilia" finds Reggio_Emilia.
-QString PlaceKey(QString name)
-{
-    return name.replace(u'_', u' ').simplified().toCaseFolded();
-}
+// Where an angle text came from: a line of a stored file, or the command line.
+struct TextOrigin {
+    QString file;  // empty: typed on the command line, or the window's design
+    int line = 0;
+};
 
-QString PlaceLine(const QString& name)
+struct PlaceLineFound {
+    QString line;
+    int number = 0;  // 1-based
+    QString path;
+};
+
+// The place's line by its name as typed: first as written, accents included,
+// then without accents.
+PlaceLineFound PlaceLine(const QString& name)
 {
     const QString path = LocateStoredFiles().placesFile;
-    const std::optional<QStringList> places = ReadPlaces(path);
+    std::optional<QStringList> places;
+    try {
+        places = ReadPlaces(path);
+    } catch (const astro::Exception& e) {
+        throw StoredFileError(path, 0, QString::fromUtf8(e.what()));
+    }
     if (!places)
         throw BadArgument(QStringLiteral("--place: there is no list of places (%1)").arg(path));
-    for (const QString& line : *places) {
-        if (!PlaceName(line).isEmpty() && PlaceKey(PlaceName(line)) == PlaceKey(name)) return line;
+    for (const auto key : {PlaceNameKey, PlainPlaceNameKey}) {
+        for (qsizetype i = 0; i < places->size(); ++i) {
+            const QString placeName = PlaceName((*places)[i]);
+            if (!placeName.isEmpty() && key(placeName) == key(name))
+                return {(*places)[i], static_cast<int>(i + 1), path};
+        }
     }
     throw BadArgument(QStringLiteral("--place: '%1' is not in the list of places").arg(name));
 }
 
-// The angle of a text typed on the command line: a bad one is a bad argument.
-astro::Extended ArgumentAngle(const QString& option, const QString& text,
-                              astro::Extended (*convert)(const QString&))
+// The angle of a text: a bad one typed on the command line is a bad
+// argument, a bad stored one names its file and line.
+astro::Extended Angle(const QString& option, const QString& text, const TextOrigin& origin,
+                      astro::Extended (*convert)(const QString&))
 {
     try {
         return convert(text);
     } catch (const astro::EConvertError& e) {
-        throw BadArgument(QStringLiteral("--%1: %2").arg(option, QString::fromStdString(e.what())));
+        const QString message = QString::fromUtf8(e.what());
+        if (!origin.file.isEmpty()) throw StoredFileError(origin.file, origin.line, message);
+        throw BadArgument(QStringLiteral("--%1: %2").arg(option, message));
     }
 }
 
@@ -48,19 +71,78 @@ QDate ArgumentDate(const QString& text)
     return date;
 }
 
+int ArgumentDays(const QString& text)
+{
+    bool ok = false;
+    const int days = text.toInt(&ok);
+    if (!ok || days < 1 || days > MaxDays)
+        throw BadArgument(QStringLiteral("--days: '%1' is not a number of days from 1 to %2")
+                              .arg(text)
+                              .arg(MaxDays));
+    return days;
+}
+
+// "2024-01-11T10:00", with seconds and milliseconds when wanted, and "Z" or
+// an offset for a universal instant; without them a reading of the zone's clock.
+AlmanacRequest::Instant ArgumentInstant(const QString& text)
+{
+    static const QRegularExpression form(QStringLiteral(
+        R"(^(\d{4}-\d{2}-\d{2})[T ](\d{2}):(\d{2})(?::(\d{2})(?:\.(\d{1,3}))?)?(Z|[+-]\d{2}:\d{2})?$)"));
+    const QRegularExpressionMatch m = form.match(text);
+    const auto bad = [&] {
+        return BadArgument(QStringLiteral("--at: '%1' is not an instant of the form "
+                                          "YYYY-MM-DDTHH:MM[:SS][Z|+HH:MM]")
+                               .arg(text));
+    };
+    if (!m.hasMatch()) throw bad();
+    const QDate date = QDate::fromString(m.captured(1), QStringLiteral("yyyy-MM-dd"));
+    const int hour = m.captured(2).toInt();
+    const int minute = m.captured(3).toInt();
+    const int second = m.captured(4).toInt();
+    const int millisecond = m.captured(5).leftJustified(3, u'0').toInt();
+    if (!date.isValid() || date.year() < 1 || hour > 23 || minute > 59 || second > 59) throw bad();
+    AlmanacRequest::Instant instant;
+    instant.value = DateToDateTime(date) +
+                    (((hour * 60 + minute) * 60 + second) * 1000 + millisecond) / 86400000.0;
+    const QString zone = m.captured(6);
+    instant.local = zone.isEmpty();
+    if (!zone.isEmpty() && zone != u'Z') {
+        const int offset = zone.mid(1, 2).toInt() * 60 + zone.mid(4, 2).toInt();
+        if (offset > 18 * 60) throw bad();
+        instant.value -= (zone[0] == u'-' ? -offset : offset) / 1440.0;
+    }
+    return instant;
+}
+
+QString ZoneInUse()
+{
+    const QByteArray tz = qgetenv("TZ");
+    return tz.isEmpty() ? QStringLiteral("the system's (TZ is not set)")
+                        : QStringLiteral("TZ, now '%1'").arg(QString::fromLocal8Bit(tz));
+}
+
 }  // namespace
 
-AlmanacRequest ReadAlmanacRequest(const QCoreApplication& app)
+AlmanacRequest ReadAlmanacRequest(const QCoreApplication& app, bool& jsonAsked)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "The day almanac of Veltrano: the Moon, the Sun, the seasons and the planetary hours\n"
-        "for a day and a place, with the captions of the window."));
+    parser.setApplicationDescription(
+        QStringLiteral(
+            "The day almanac of Veltrano: the Moon, the Sun, the seasons and the planetary hours\n"
+            "for a day and a place, with the captions of the window.\n"
+            "Place: the coordinates the window saved (veltrano.ini beside the program), else\n"
+            "Rome (+41:48:00, +12:36:00); --place, --lat and --lon choose another.\n"
+            "Time zone of the clock times: %1; without a readable zone, universal time.")
+            .arg(ZoneInUse()));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption date(QStringLiteral("date"),
                                   QStringLiteral("The day (default: today, local date)."),
                                   QStringLiteral("YYYY-MM-DD"));
+    const QCommandLineOption days(QStringLiteral("days"),
+                                  QStringLiteral("N consecutive days from --date (default 1); "
+                                                 "with --json an array of days."),
+                                  QStringLiteral("N"));
     const QCommandLineOption lat(QStringLiteral("lat"),
                                  QStringLiteral("Latitude, north positive, as DEGREES:MINUTES:SECONDS "
                                                 "(e.g. +41:48:00)."),
@@ -70,16 +152,34 @@ AlmanacRequest ReadAlmanacRequest(const QCoreApplication& app)
                                                 "(e.g. +12:36:00)."),
                                  QStringLiteral("TEXT"));
     const QCommandLineOption place(QStringLiteral("place"),
-                                   QStringLiteral("A place of luoghi.ini by its name (e.g. Roma); "
+                                   QStringLiteral("A place of luoghi.ini by its name, in any case, "
+                                                  "with or without accents (e.g. Roma, Forli); "
                                                   "--lat and --lon override its texts."),
                                    QStringLiteral("NAME"));
     const QCommandLineOption week(QStringLiteral("week"),
                                   QStringLiteral("Add the planetary hours of the week and the "
                                                  "correspondences."));
-    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print one JSON object."));
-    parser.addOptions({date, lat, lon, place, week, json});
+    const QCommandLineOption json(QStringLiteral("json"),
+                                  QStringLiteral("Print JSON (schema in almanac.schema.json)."));
+    const QCommandLineOption ics(QStringLiteral("ics"),
+                                 QStringLiteral("Print an iCalendar file of the days: the phases, "
+                                                "the equinoxes and solstices, the perihelion, the apogee."));
+    const QCommandLineOption icsSun(QStringLiteral("ics-sun"),
+                                    QStringLiteral("With --ics, add sunrise and sunset."));
+    const QCommandLineOption icsHours(QStringLiteral("ics-hours"),
+                                      QStringLiteral("With --ics, add the planetary hours."));
+    const QCommandLineOption now(QStringLiteral("now"),
+                                 QStringLiteral("The planetary hour in progress at the place, and "
+                                                "the next one."));
+    const QCommandLineOption at(QStringLiteral("at"),
+                                QStringLiteral("With --now, this instant instead of the present: "
+                                               "YYYY-MM-DDTHH:MM[:SS], local clock time, or "
+                                               "universal with Z or an offset such as +01:00."),
+                                QStringLiteral("INSTANT"));
+    parser.addOptions({date, days, lat, lon, place, week, json, ics, icsSun, icsHours, now, at});
 
     if (!parser.parse(app.arguments())) throw BadArgument(parser.errorText());
+    jsonAsked = parser.isSet(json);
     if (parser.isSet(help)) parser.showHelp(0);
     if (parser.isSet(version)) parser.showVersion();
     if (!parser.positionalArguments().isEmpty())
@@ -88,29 +188,59 @@ AlmanacRequest ReadAlmanacRequest(const QCoreApplication& app)
     AlmanacRequest request;
     request.week = parser.isSet(week);
     request.json = parser.isSet(json);
+    request.icsSun = parser.isSet(icsSun);
+    request.icsHours = parser.isSet(icsHours);
+    request.ics = parser.isSet(ics) || request.icsSun || request.icsHours;
+    request.now = parser.isSet(now) || parser.isSet(at);
+    if (request.json && request.ics) throw BadArgument(QStringLiteral("--json and --ics exclude each other"));
+    if (request.now) {
+        for (const QCommandLineOption* other : {&date, &days, &week, &ics, &icsSun, &icsHours}) {
+            if (parser.isSet(*other))
+                throw BadArgument(QStringLiteral("--now takes no --%1").arg(other->names().first()));
+        }
+        if (parser.isSet(at)) request.at = ArgumentInstant(parser.value(at));
+    }
     request.date = parser.isSet(date) ? ArgumentDate(parser.value(date)) : QDate::currentDate();
+    request.daysGiven = parser.isSet(days);
+    if (request.daysGiven) request.days = ArgumentDays(parser.value(days));
 
     // The texts the window would start with, then the place, then the options.
     request.latitudeText = DesignLatitudeText.toString();
     request.longitudeText = DesignLongitudeText.toString();
-    if (const auto saved = ReadSettings(LocateStoredFiles().settingsFile)) {
+    TextOrigin latitudeOrigin;
+    TextOrigin longitudeOrigin;
+    const QString settingsPath = LocateStoredFiles().settingsFile;
+    std::optional<SettingsTexts> saved;
+    try {
+        saved = ReadSettings(settingsPath);
+    } catch (const astro::Exception& e) {
+        throw StoredFileError(settingsPath, 0, QString::fromUtf8(e.what()));
+    }
+    if (saved) {
         request.latitudeText = saved->Latitude;
         request.longitudeText = saved->Longitude;
+        latitudeOrigin = {settingsPath, 1};
+        longitudeOrigin = {settingsPath, 2};
     }
     if (parser.isSet(place)) {
-        const PlaceLineTexts texts = SplitPlaceLine(PlaceLine(parser.value(place)));
+        const PlaceLineFound found = PlaceLine(parser.value(place));
+        const PlaceLineTexts texts = SplitPlaceLine(found.line);
         request.latitudeText = texts.Latitude;
         request.longitudeText = texts.Longitude;
+        latitudeOrigin = longitudeOrigin = {found.path, found.number};
     }
     if (parser.isSet(lat)) {
         request.latitudeText = parser.value(lat);
-        ArgumentAngle(QStringLiteral("lat"), request.latitudeText, LatitudeFromText);
+        latitudeOrigin = {};
     }
     if (parser.isSet(lon)) {
         request.longitudeText = parser.value(lon);
-        ArgumentAngle(QStringLiteral("lon"), request.longitudeText, LongitudeFromText);
+        longitudeOrigin = {};
     }
-    request.site = SiteFromTexts(request.latitudeText, request.longitudeText);
+    request.site.SiteLatitude =
+        Angle(QStringLiteral("lat"), request.latitudeText, latitudeOrigin, LatitudeFromText);
+    request.site.SiteLongitude =
+        Angle(QStringLiteral("lon"), request.longitudeText, longitudeOrigin, LongitudeFromText);
     return request;
 }
 

@@ -1,18 +1,39 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <optional>
 #include <tuple>
+#include <vector>
+
+#include <QDate>
 
 #include "app/engine/almanac_view.h"
 #include "app/engine/day_lengths.h"
+#include "app/engine/planetary_hours.h"
 
 namespace veltrano {
 
-// Everything the engine wrote, kept for printing once it has finished or failed.
+// The planetary hours of one day, or why it has none (its sunrise, sunset or
+// next sunrise does not happen).
+struct DayHours {
+    QDate date;
+    std::optional<std::array<PlanetaryHour, PlanetaryHoursPerDay>> hours;
+    std::optional<MissingReason> missing;
+};
+
+// The Moon's numbers behind the texts of the day.
+struct MoonNumbers {
+    double illuminationPercent = 0;
+    double ageDays = 0;
+    double phaseAngle = 0;  // of the moon picture: near 0 full, near +-180 new, negative waning
+};
+
+// Everything the engine wrote for one day, kept for printing once it has
+// finished or failed.
 class CollectedAlmanac : public AlmanacView {
 public:
-    void SetMoonDate(astro::TDateTime) override {}
+    void SetMoonDate(astro::TDateTime date) override { moonDate = date; }
     void SetLabel(AlmanacLabel label, const QString& text) override { labels[label] = text; }
     void SetCell(AlmanacGrid grid, int column, int row, const QString& text) override
     {
@@ -23,6 +44,7 @@ public:
     {
         instants[label] = universal;
     }
+    void SetMissing(AlmanacLabel label, MissingReason reason) override { missing[label] = reason; }
 
     // The text of a cell, empty when never written.
     QString Cell(AlmanacGrid grid, int column, int row) const
@@ -31,14 +53,21 @@ public:
         return it == cells.end() ? QString() : it->second;
     }
 
+    QDate date;
     std::map<AlmanacLabel, QString> labels;
     std::map<AlmanacLabel, astro::TDateTime> instants;
+    std::map<AlmanacLabel, MissingReason> missing;
     std::map<std::tuple<AlmanacGrid, int, int>, QString> cells;
+    std::optional<astro::TDateTime> moonDate;
+    std::optional<MoonNumbers> moon;
 
-    // The selected day's shared values, each present once its step has run.
+    // The day's shared values, each present once its step has run.
     std::optional<HourMinute> FirstHourStart;
     std::optional<double> DayHourMinutes;
     std::optional<double> NightHourMinutes;
+
+    std::vector<DayHours> week;  // Monday to Sunday, when the week is asked as data
+    QString error;               // what stopped the day, empty when nothing did
 };
 
 }  // namespace veltrano

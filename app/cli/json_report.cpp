@@ -1,100 +1,275 @@
+#include "app/cli/json_report.h"
+
 #include <cmath>
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-
-#include "app/cli/reports.h"
+#include "app/cli/iso_time.h"
 #include "app/engine/date_time_fields.h"
-#include "app/engine/local_time.h"
-#include "app/engine/planetary_hours.h"
+#include "app/engine/planetary_tables.h"
+#include "astro/delta_t.h"
 
 namespace veltrano {
 
 namespace {
 
-QString Iso8601(astro::TDateTime t)
+using L = AlmanacLabel;
+
+struct Keyed {
+    const char* key;
+    AlmanacLabel label;
+};
+
+constexpr Keyed Phases[] = {{"new", L::lunanuova},
+                            {"first_quarter", L::primoquarto},
+                            {"full", L::lunapiena},
+                            {"last_quarter", L::ultimoquarto}};
+constexpr Keyed Seasons[] = {{"march_equinox", L::primavera},
+                             {"june_solstice", L::estate},
+                             {"september_equinox", L::autunno},
+                             {"december_solstice", L::inverno}};
+
+const QString* Text(const CollectedAlmanac& day, AlmanacLabel label)
 {
-    const DateTimeFields f = DecodeDateTime(t);
-    return QStringLiteral("%1-%2-%3T%4:%5:%6.%7")
-        .arg(f.Year, 4, 10, QLatin1Char('0'))
-        .arg(f.Month, 2, 10, QLatin1Char('0'))
-        .arg(f.Day, 2, 10, QLatin1Char('0'))
-        .arg(f.Hour, 2, 10, QLatin1Char('0'))
-        .arg(f.Minute, 2, 10, QLatin1Char('0'))
-        .arg(f.Second, 2, 10, QLatin1Char('0'))
-        .arg(f.Millisecond, 3, 10, QLatin1Char('0'));
+    const auto it = day.labels.find(label);
+    return it == day.labels.end() || day.missing.count(label) ? nullptr : &it->second;
 }
 
-// "+02:00" for local time two hours ahead of universal time.
-QString UtcOffset(astro::TDateTime universal, astro::TDateTime local)
+void TextOrNull(JsonWriter& json, const QString* text)
 {
-    const auto minutes = static_cast<int>(std::lround((local - universal) * 1440));
-    const int magnitude = std::abs(minutes);
-    return QStringLiteral("%1%2:%3")
-        .arg(QChar(minutes < 0 ? u'-' : u'+'))
-        .arg(magnitude / 60, 2, 10, QLatin1Char('0'))
-        .arg(magnitude % 60, 2, 10, QLatin1Char('0'));
-}
-
-QJsonArray Grid(const CollectedAlmanac& almanac, AlmanacGrid grid, int rows)
-{
-    QJsonArray table;
-    for (int r = 0; r < rows; ++r) {
-        QJsonArray row;
-        for (int c = 0; c < 8; ++c) row.append(almanac.Cell(grid, c, r));
-        table.append(row);
+    if (text) {
+        json.String(*text);
+    } else {
+        json.Null();
     }
-    return table;
+}
+
+// A number with its window text, or null.
+void Quantity(JsonWriter& json, const CollectedAlmanac& day, AlmanacLabel label, const char* unit,
+              std::optional<double> value)
+{
+    const QString* text = Text(day, label);
+    if (!value || !text) {
+        json.Null();
+        return;
+    }
+    json.BeginObject();
+    json.Key(unit).Number(*value);
+    json.Key("text").String(*text);
+    json.EndObject();
+}
+
+// The reasons of the group's values that do not exist that day.
+void Missing(JsonWriter& json, const CollectedAlmanac& day, std::initializer_list<Keyed> values)
+{
+    json.Key("missing").BeginObject();
+    for (const Keyed& v : values) {
+        const auto it = day.missing.find(v.label);
+        if (it != day.missing.end()) json.Key(v.key).String(MissingReasonKey(it->second));
+    }
+    json.EndObject();
 }
 
 }  // namespace
 
-QString JsonReport(const AlmanacRequest& request, const CollectedAlmanac& almanac,
-                   const ZoneRuleSource& zone, const QString& error)
+const char* MissingReasonKey(MissingReason reason)
 {
-    QJsonObject root;
-    root[QStringLiteral("date")] = request.date.toString(Qt::ISODate);
-    root[QStringLiteral("site")] = QJsonObject{
-        {QStringLiteral("latitudeText"), request.latitudeText},
-        {QStringLiteral("longitudeText"), request.longitudeText},
-        {QStringLiteral("SiteLatitude"), static_cast<double>(request.site.SiteLatitude)},
-        {QStringLiteral("SiteLongitude"), static_cast<double>(request.site.SiteLongitude)},
+    return reason == MissingReason::AlwaysAbove ? "always_above" : "always_below";
+}
+
+JsonReport::JsonReport(const AlmanacRequest& request, const ZoneRuleSource& zone)
+    : request_(request), zone_(zone)
+{
+}
+
+void JsonReport::LocalEvent(JsonWriter& json, const CollectedAlmanac& day, AlmanacLabel label)
+{
+    const QString* text = Text(day, label);
+    const auto instant = day.instants.find(label);
+    if (!text || instant == day.instants.end()) {
+        json.Null();
+        return;
+    }
+    json.BeginObject();
+    json.Key("utc").String(IsoUtc(instant->second));
+    json.Key("local").String(IsoLocal(instant->second, zone_));
+    json.Key("text").String(*text);
+    json.EndObject();
+}
+
+void JsonReport::DynamicalEvent(JsonWriter& json, const CollectedAlmanac& day, AlmanacLabel label)
+{
+    const QString* text = Text(day, label);
+    const auto instant = day.instants.find(label);
+    if (!text || instant == day.instants.end()) {
+        json.Null();
+        return;
+    }
+    const astro::TDateTime universal = astro::UniversalFromDynamical(instant->second);
+    json.BeginObject();
+    json.Key("computed").String(IsoPlain(instant->second));
+    json.Key("text").String(*text);
+    json.Key("utc").String(IsoUtc(universal));
+    json.Key("local").String(IsoLocal(universal, zone_));
+    json.Key("delta_t_seconds").Number(std::round((instant->second - universal) * 864000) / 10);
+    json.EndObject();
+}
+
+void JsonReport::Day(JsonWriter& json, const CollectedAlmanac& day)
+{
+    json.BeginObject();
+    json.Key("schema_version").Integer(JsonSchemaVersion);
+    json.Key("date").String(day.date.toString(Qt::ISODate));
+    JsonSite(json, request_);
+    JsonTimeZone(json, zone_);
+
+    const std::optional<MoonNumbers>& moon = day.moon;
+    json.Key("moon").BeginObject();
+    Quantity(json.Key("illumination"), day, L::LabelPercentualeLuna, "percent",
+             moon ? std::optional(moon->illuminationPercent) : std::nullopt);
+    Quantity(json.Key("age"), day, L::EtaLunare, "days",
+             moon ? std::optional(moon->ageDays) : std::nullopt);
+    TextOrNull(json.Key("phase"), Text(day, L::fase));
+    if (moon) {
+        json.Key("phase_angle").Number(moon->phaseAngle);
+    } else {
+        json.Key("phase_angle").Null();
+    }
+    LocalEvent(json.Key("rise"), day, L::Albal);
+    LocalEvent(json.Key("transit"), day, L::Culminel);
+    LocalEvent(json.Key("set"), day, L::tramontol);
+    Missing(json, day, {{"rise", L::Albal}, {"transit", L::Culminel}, {"set", L::tramontol}});
+    json.EndObject();
+
+    json.Key("next_phases").BeginObject();
+    for (const Keyed& p : Phases) DynamicalEvent(json.Key(p.key), day, p.label);
+    json.EndObject();
+
+    const auto minutes = [](std::optional<double> hourMinutes) {
+        return hourMinutes ? std::optional(std::round(*hourMinutes * 12)) : std::nullopt;
     };
+    json.Key("sun").BeginObject();
+    LocalEvent(json.Key("rise"), day, L::albas);
+    LocalEvent(json.Key("transit"), day, L::culmines);
+    LocalEvent(json.Key("set"), day, L::tramontos);
+    Quantity(json.Key("day_length"), day, L::DurataGiorno, "minutes", minutes(day.DayHourMinutes));
+    Quantity(json.Key("night_length"), day, L::duratanotte, "minutes", minutes(day.NightHourMinutes));
+    Quantity(json.Key("day_hour_length"), day, L::LabelOraMagica, "minutes", day.DayHourMinutes);
+    Quantity(json.Key("night_hour_length"), day, L::labeloramagicanotte, "minutes",
+             day.NightHourMinutes);
+    Missing(json, day,
+            {{"rise", L::albas}, {"transit", L::culmines}, {"set", L::tramontos},
+             {"day_length", L::DurataGiorno}, {"night_length", L::duratanotte},
+             {"day_hour_length", L::LabelOraMagica}, {"night_hour_length", L::labeloramagicanotte}});
+    json.EndObject();
 
-    QJsonObject labels;
-    for (const auto& [label, text] : almanac.labels) labels[QLatin1String(ControlName(label))] = text;
-    root[QStringLiteral("labels")] = labels;
+    json.Key("seasons").BeginObject();
+    for (const Keyed& s : Seasons) DynamicalEvent(json.Key(s.key), day, s.label);
+    json.EndObject();
+    DynamicalEvent(json.Key("perihelion"), day, L::perielio);
+    DynamicalEvent(json.Key("apogee"), day, L::apogeo);
 
-    QJsonObject instants;
-    for (const auto& [label, universal] : almanac.instants) {
-        const astro::TDateTime local = UtcToLocal(universal, zone);
-        instants[QLatin1String(ControlName(label))] = QJsonObject{
-            {QStringLiteral("utc"), Iso8601(universal) + u'Z'},
-            {QStringLiteral("local"), Iso8601(local) + UtcOffset(universal, local)},
-        };
+    if (request_.week) Week(json.Key("week"), day.week);
+    if (!day.error.isEmpty()) {
+        json.Key("error").BeginObject();
+        json.Key("message").String(day.error);
+        json.EndObject();
     }
-    root[QStringLiteral("instants")] = instants;
+    json.EndObject();
+}
 
-    QJsonObject shared;
-    if (almanac.FirstHourStart) {
-        shared[QStringLiteral("FirstHourStart")] = QJsonObject{
-            {QStringLiteral("hour"), almanac.FirstHourStart->Hour},
-            {QStringLiteral("minute"), almanac.FirstHourStart->Minute},
-        };
-    }
-    if (almanac.DayHourMinutes) shared[QStringLiteral("DayHourMinutes")] = *almanac.DayHourMinutes;
-    if (almanac.NightHourMinutes) shared[QStringLiteral("NightHourMinutes")] = *almanac.NightHourMinutes;
-    root[QStringLiteral("shared")] = shared;
+const std::vector<JsonReport::HourBound>& JsonReport::Bounds(const DayHours& day)
+{
+    const auto known = bounds_.find(day.date.toJulianDay());
+    if (known != bounds_.end()) return known->second;
+    std::vector<HourBound> bounds;
+    const astro::TDateTime midnight = DateToDateTime(day.date);
+    const auto add = [&](double minutes) {
+        const astro::TDateTime universal = UniversalFromLocal(midnight + minutes / 1440, zone_);
+        bounds.push_back({IsoUtc(universal), IsoLocal(universal, zone_)});
+    };
+    for (const PlanetaryHour& hour : *day.hours) add(hour.StartMinutes);
+    add(day.hours->back().EndMinutes);
+    return bounds_.emplace(day.date.toJulianDay(), std::move(bounds)).first->second;
+}
 
-    if (request.week) {
-        root[QStringLiteral("week")] = QJsonObject{
-            {QStringLiteral("Pianeti"), Grid(almanac, AlmanacGrid::Pianeti, PlanetaryHoursPerDay + 1)},
-            {QStringLiteral("Proprieta"), Grid(almanac, AlmanacGrid::Proprieta, 4)},
-        };
+void JsonReport::Week(JsonWriter& json, const std::vector<DayHours>& week)
+{
+    json.BeginArray();
+    for (const DayHours& day : week) {
+        const auto weekday = static_cast<std::size_t>(day.date.dayOfWeek() - 1);
+        json.BeginObject();
+        json.Key("date").String(day.date.toString(Qt::ISODate));
+        json.Key("weekday").String(DayNames[weekday]);
+        json.Key("ruler").String(PlanetNames[DayRulers[weekday]]);
+        json.Key("metal").String(MetalsAndColours[2 * weekday]);
+        json.Key("colour").String(MetalsAndColours[2 * weekday + 1]);
+        if (day.hours) {
+            const std::vector<HourBound>& bounds = Bounds(day);
+            json.Key("hours").BeginArray();
+            for (std::size_t i = 0; i < day.hours->size(); ++i) {
+                const PlanetaryHour& hour = (*day.hours)[i];
+                json.BeginOneLineObject();
+                json.Key("number").Integer(hour.Number);
+                json.Key("planet").String(PlanetNames[hour.Planet]);
+                json.Key("daytime").Bool(hour.Daytime());
+                for (const auto& [key, bound] :
+                     {std::pair{"start", &bounds[i]}, std::pair{"end", &bounds[i + 1]}}) {
+                    json.Key(key).BeginObject();
+                    json.Key("utc").String(bound->utc);
+                    json.Key("local").String(bound->local);
+                    json.EndObject();
+                }
+                json.EndObject();
+            }
+            json.EndArray();
+            json.Key("missing").Null();
+        } else {
+            json.Key("hours").Null();
+            if (day.missing) {
+                json.Key("missing").String(MissingReasonKey(*day.missing));
+            } else {
+                json.Key("missing").Null();
+            }
+        }
+        json.EndObject();
     }
-    if (!error.isEmpty()) root[QStringLiteral("error")] = error;
-    return QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented));
+    json.EndArray();
+}
+
+void JsonSite(JsonWriter& json, const AlmanacRequest& request)
+{
+    json.Key("site").BeginObject();
+    json.Key("latitude").Number(static_cast<double>(request.site.SiteLatitude));
+    json.Key("longitude").Number(static_cast<double>(360 - request.site.SiteLongitude));
+    json.Key("latitude_text").String(request.latitudeText);
+    json.Key("longitude_text").String(request.longitudeText);
+    json.EndObject();
+}
+
+void JsonTimeZone(JsonWriter& json, const ZoneRuleSource& zone)
+{
+    const QByteArray tz = qgetenv("TZ");
+    json.Key("time_zone").BeginObject();
+    if (tz.isEmpty()) {
+        json.Key("tz").Null();
+    } else {
+        json.Key("tz").String(QString::fromLocal8Bit(tz));
+    }
+    json.Key("rule_found").Bool(zone.ReadRule().has_value());
+    json.EndObject();
+}
+
+void JsonError(JsonWriter& json, const QString& message, const QString& file, int line)
+{
+    json.BeginObject();
+    json.Key("schema_version").Integer(JsonSchemaVersion);
+    json.Key("error").BeginObject();
+    json.Key("message").String(message);
+    if (!file.isEmpty()) {
+        json.Key("file").String(file);
+        if (line > 0) json.Key("line").Integer(line);
+    }
+    json.EndObject();
+    json.EndObject();
 }
 
 }  // namespace veltrano

@@ -1,14 +1,17 @@
 // veltrano-almanac: the day almanac of the window, in a terminal.
-#include <cmath>
-#include <limits>
+#include <cstdio>
+#include <string>
 
 #include <QCoreApplication>
-#include <QTextStream>
+#include <QDateTime>
 
 #include "app/cli/almanac_request.h"
-#include "app/cli/collected_almanac.h"
+#include "app/cli/almanac_run.h"
+#include "app/cli/ics_report.h"
+#include "app/cli/iso_time.h"
+#include "app/cli/json_report.h"
+#include "app/cli/now_report.h"
 #include "app/cli/reports.h"
-#include "app/engine/almanac.h"
 #include "app/engine/date_time_fields.h"
 #include "app/engine/error_text.h"
 
@@ -18,81 +21,108 @@ namespace {
 constexpr int ExitFailed = 1;
 constexpr int ExitBadArgument = 2;
 
-// The selected day's shared values: UpdateAlmanac leaves them when their
-// steps ran, which marks show.
-class SharedValuesWatch {
-public:
-    explicit SharedValuesWatch(Almanac& almanac) : almanac_(almanac)
-    {
-        almanac_.FirstHourStart = Unset;
-        almanac_.DayHourMinutes = std::numeric_limits<double>::quiet_NaN();
-        almanac_.NightHourMinutes = std::numeric_limits<double>::quiet_NaN();
-    }
-    void Collect(CollectedAlmanac& collected) const
-    {
-        if (almanac_.FirstHourStart.Hour != Unset.Hour) collected.FirstHourStart = almanac_.FirstHourStart;
-        if (!std::isnan(almanac_.DayHourMinutes)) collected.DayHourMinutes = almanac_.DayHourMinutes;
-        if (!std::isnan(almanac_.NightHourMinutes)) collected.NightHourMinutes = almanac_.NightHourMinutes;
-    }
+constexpr char Prefix[] = "veltrano-almanac: ";
 
-private:
-    static constexpr HourMinute Unset{0xFFFF, 0xFFFF};
-    Almanac& almanac_;
-};
-
-// The refresh of the window for the day: the almanac, then the week. An
-// error propagates with everything written before it kept.
-void Compute(const AlmanacRequest& request, Almanac& almanac, CollectedAlmanac& collected)
+void Print(std::FILE* stream, const std::string& text)
 {
-    const astro::TDateTime day = DateToDateTime(request.date);
-    const SharedValuesWatch watch(almanac);
-    try {
-        almanac.UpdateAlmanac(true, day);
-    } catch (...) {
-        watch.Collect(collected);
-        throw;
-    }
-    watch.Collect(collected);
-    if (request.week) {
-        almanac.FillProperties();
-        almanac.FillPlanetaryHours(day);
-    }
+    std::fwrite(text.data(), 1, text.size(), stream);
 }
 
-QString Message(const std::exception& e)
+void Print(std::FILE* stream, const QString& text)
 {
-    return ErrorBoxText(QString::fromUtf8(e.what()));
+    Print(stream, text.toStdString());
 }
 
-int Run(const QCoreApplication& app, QTextStream& out, QTextStream& err)
+void Complain(const QString& message)
+{
+    Print(stderr, Prefix + ErrorBoxText(message) + u'\n');
+}
+
+astro::TDateTime Now()
+{
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    return DateToDateTime(now.date()) + now.time().msecsSinceStartOfDay() / 86400000.0;
+}
+
+int HourNow(const AlmanacRequest& request, AlmanacRun& run, const LocaleFormats& formats,
+            const ZoneRuleSource& zone)
+{
+    astro::TDateTime instant = Now();
+    if (request.at)
+        instant = request.at->local ? UniversalFromLocal(request.at->value, zone) : request.at->value;
+    const HoursNow now = FindHoursNow(run, instant, zone);
+    if (request.json) {
+        JsonWriter json;
+        NowJson(json, request, now, zone);
+        Print(stdout, json.Text());
+    } else {
+        Print(stdout, NowText(request, now, formats, zone));
+    }
+    return EXIT_SUCCESS;
+}
+
+// The days of the request one after the other, in the form asked; the first
+// day that fails ends the run after its values are printed.
+int Days(const AlmanacRequest& request, AlmanacRun& run, const LocaleFormats& formats,
+         const ZoneRuleSource& zone)
+{
+    // The text shows the week's grid, and beside it the days that have no hours.
+    const AlmanacRun::Extras extras{request.week && !request.json && !request.ics,
+                                    request.week && !request.ics};
+    JsonWriter json;
+    JsonReport jsonReport(request, zone);
+    IcsReport ics(request, zone, Now());
+    const bool array = request.json && request.daysGiven;
+    if (array) json.BeginArray();
+    QString error;
+    for (int i = 0; i < request.days && error.isEmpty(); ++i) {
+        const CollectedAlmanac day = run.Day(request.date.addDays(i), extras);
+        error = day.error;
+        if (request.json) {
+            jsonReport.Day(json, day);
+            Print(stdout, json.Take());
+        } else if (request.ics) {
+            if (error.isEmpty()) ics.Day(day, run);
+        } else {
+            Print(stdout, (i > 0 ? QStringLiteral("\n") : QString()) + TextReport(request, day, formats));
+        }
+    }
+    if (array) json.EndArray();
+    if (request.json) Print(stdout, json.Take());
+    if (request.ics && error.isEmpty()) Print(stdout, ics.Finish());
+    if (error.isEmpty()) return EXIT_SUCCESS;
+    std::fflush(stdout);
+    Complain(error);
+    return ExitFailed;
+}
+
+int Run(const QCoreApplication& app)
 {
     AlmanacRequest request;
+    bool json = false;
     try {
-        request = ReadAlmanacRequest(app);
+        request = ReadAlmanacRequest(app, json);
     } catch (const BadArgument& e) {
-        err << app.applicationName() << ": " << Message(e) << "\n"
-            << "Try '" << app.applicationName() << " --help' for the options.\n";
+        Complain(QString::fromUtf8(e.what()));
+        Print(stderr, QStringLiteral("Try '%1 --help' for the options.\n").arg(app.applicationName()));
         return ExitBadArgument;
+    } catch (const StoredFileError& e) {
+        const QString message = ErrorBoxText(QString::fromUtf8(e.what()));
+        if (json) {
+            JsonWriter writer;
+            JsonError(writer, message, e.file, e.line);
+            Print(stdout, writer.Text());
+        }
+        Complain(e.line > 0 ? QStringLiteral("%1:%2: %3").arg(e.file).arg(e.line).arg(message)
+                            : QStringLiteral("%1: %2").arg(e.file, message));
+        return ExitFailed;
     }
 
     const LocaleFormats formats = LocaleFormats::FromSystem();
-    const SystemZoneRuleSource zone;
-    CollectedAlmanac collected;
-    Almanac almanac(collected, formats, zone);
-    almanac.site = request.site;
-    QString error;
-    try {
-        Compute(request, almanac, collected);
-    } catch (const std::exception& e) {
-        error = Message(e);
-    }
-
-    out << (request.json ? JsonReport(request, collected, zone, error)
-                         : TextReport(request, collected, formats));
-    out.flush();
-    if (error.isEmpty()) return EXIT_SUCCESS;
-    err << error << "\n";
-    return ExitFailed;
+    // The zone's rule is read once: a run is over long before it could change.
+    const FixedZoneRuleSource zone(SystemZoneRuleSource().ReadRule());
+    AlmanacRun run(request.site, formats, zone);
+    return request.now ? HourNow(request, run, formats, zone) : Days(request, run, formats, zone);
 }
 
 }  // namespace
@@ -103,14 +133,12 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("veltrano-almanac"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VELTRANO_VERSION));
-    QTextStream out(stdout);
-    QTextStream err(stderr);
     try {
-        return veltrano::Run(app, out, err);
+        return veltrano::Run(app);
     } catch (const std::exception& e) {
-        // A stored file that cannot be read, or a text that cannot be shown.
-        out.flush();
-        err << veltrano::Message(e) << "\n";
+        // A value that cannot be shown (an instant beyond the calendar).
+        std::fflush(stdout);
+        veltrano::Complain(QString::fromUtf8(e.what()));
         return veltrano::ExitFailed;
     }
 }

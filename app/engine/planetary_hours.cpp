@@ -19,21 +19,38 @@ QString Padded(int n)
 
 }  // namespace
 
+std::array<PlanetaryHour, PlanetaryHoursPerDay> PlanetaryHoursOfDay(HourMinute first,
+                                                                    double dayHourMinutes,
+                                                                    double nightHourMinutes,
+                                                                    std::uint8_t ruler)
+{
+    std::array<PlanetaryHour, PlanetaryHoursPerDay> hours;
+    double t = 60.0 * first.Hour + first.Minute;  // minutes since local midnight
+    std::uint8_t planet = ruler;
+    for (int r = 1; r <= PlanetaryHoursPerDay; ++r) {
+        PlanetaryHour& hour = hours[static_cast<std::size_t>(r - 1)];
+        hour.Number = r;
+        hour.Planet = planet;
+        hour.StartMinutes = t;
+        t += r <= 12 ? dayHourMinutes : nightHourMinutes;
+        hour.EndMinutes = t;
+        planet = static_cast<std::uint8_t>((planet + 1) % PlanetNames.size());
+    }
+    return hours;
+}
+
 std::array<QString, PlanetaryHoursPerDay> HourStartTexts(HourMinute first, double dayHourMinutes,
                                                          double nightHourMinutes)
 {
     std::array<QString, PlanetaryHoursPerDay> texts;
-    int h = first.Hour;
-    int m = first.Minute;
-    double t = 60.0 * h + m;  // minutes since local midnight
-    for (int r = 1; r <= PlanetaryHoursPerDay; ++r) {
-        texts[static_cast<std::size_t>(r - 1)] = Padded(h) + u':' + Padded(m);
-        t += r <= 12 ? dayHourMinutes : nightHourMinutes;
+    const auto hours = PlanetaryHoursOfDay(first, dayHourMinutes, nightHourMinutes, 0);
+    for (std::size_t i = 0; i < hours.size(); ++i) {
+        const double t = hours[i].StartMinutes;
         // The minutes come from the hour before it wraps past midnight.
-        const auto rounded = static_cast<int>(std::nearbyint(t));
-        h = rounded / 60;
-        m = static_cast<int>(std::nearbyint(t - 60.0 * h));
+        int h = static_cast<int>(std::nearbyint(t)) / 60;
+        const int m = static_cast<int>(std::nearbyint(t - 60.0 * h));
         if (h > 23) h -= 24;
+        texts[i] = Padded(h) + u':' + Padded(m);
     }
     return texts;
 }

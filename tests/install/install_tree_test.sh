@@ -17,6 +17,9 @@ done
 for f in luoghi.ini luoghi.README.md veltrano_guida.html note.txt; do
     check "share/veltrano/$f installed" test -f "$usr/share/veltrano/$f"
 done
+for f in JSON.md almanac.schema.json; do
+    check "share/doc/veltrano/$f installed" test -f "$usr/share/doc/veltrano/$f"
+done
 check "the installed notes are empty" test ! -s "$usr/share/veltrano/note.txt"
 check "the places are the list of the sources" \
     cmp -s "$usr/share/veltrano/luoghi.ini" "$(dirname "$0")/../../resources/places/luoghi.ini"

@@ -31,6 +31,8 @@ protected:
         env_.insert(QStringLiteral("TZ"), QStringLiteral("CET-1CEST,M3.5.0,M10.5.0/3"));
         env_.insert(QStringLiteral("LANG"), QStringLiteral("it_IT.UTF-8"));
         env_.insert(QStringLiteral("LC_ALL"), QStringLiteral("it_IT.UTF-8"));
+        // A copy without its list reads the user's data folder: keep it the test's.
+        env_.insert(QStringLiteral("XDG_DATA_HOME"), dir_.filePath(QStringLiteral("user-data")));
     }
 
     Result Run(const QStringList& arguments) const
@@ -75,7 +77,7 @@ TEST_F(Cli, PrintsTheDayWithTheWindowsCaptions)
     EXPECT_EQ(r.err, QString());
     const QString expected = QString::fromUtf8(
         "Almanacco del 11 gennaio 2024\n"
-        "Latitudine +41:48:00 N, longitudine +12:36:00 E\n"
+        "Latitudine 41:48:00 N, longitudine 12:36:00 E\n"
         "\n"
         "Calendario\n"
         "  Luna\n"
@@ -116,8 +118,8 @@ TEST_F(Cli, AddsTheWeeksPlanetaryHoursAndCorrespondences)
         "\nPianeti\n      Lunedi 8        Martedi 9       Mercoledi 10    GIOVEDI 11      Venerdi 12 ")));
     EXPECT_TRUE(r.out.contains(QStringLiteral("\n   1  07:36 Luna      07:36 Marte ")));
     EXPECT_TRUE(r.out.contains(QStringLiteral("\n  24  06:23 Giove ")));
-    EXPECT_TRUE(r.out.contains(QStringLiteral(
-        "\nProprieta\n           Lunedi   Martedi  Mercoledi  GIOVEDI  Venerdi  Sabato   Domenica\n"
+    EXPECT_TRUE(r.out.contains(QString::fromUtf8(
+        "\nProprietà\n           Lunedi   Martedi  Mercoledi  GIOVEDI  Venerdi  Sabato   Domenica\n"
         "  Pianeta  Luna     Marte    Mercurio   Giove    Venere   Saturno  Sole\n")));
     EXPECT_TRUE(r.out.endsWith(QStringLiteral("  Colore   Bianco   Rosso    Porpora    Blu      Verde    Nero     Giallo\n")));
 }
@@ -125,15 +127,37 @@ TEST_F(Cli, AddsTheWeeksPlanetaryHoursAndCorrespondences)
 TEST_F(Cli, TakesTheSavedTextsAndThenThePlaceAndThenTheOptions)
 {
     WriteSettings("+45:28:01\r\n+09:11:24\r\n");
-    EXPECT_TRUE(Run(Day).out.contains(QStringLiteral("Latitudine +45:28:01 N, longitudine +09:11:24 E\n")));
+    EXPECT_TRUE(Run(Day).out.contains(QStringLiteral("Latitudine 45:28:01 N, longitudine 09:11:24 E\n")));
     EXPECT_TRUE(Run(Day + QStringList{QStringLiteral("--place"), QStringLiteral("roma")})
-                    .out.contains(QStringLiteral("Latitudine +41:53:31 N, longitudine +12:30:41 E\n")));
-    EXPECT_TRUE(Run(Day + QStringList{QStringLiteral("--place"), QStringLiteral("Reggio Emilia")})
-                    .out.contains(QStringLiteral("Latitudine +44:41:54 N")));
+                    .out.contains(QStringLiteral("Latitudine 41:53:31 N, longitudine 12:30:41 E\n")));
     const Result southern = Run(Day + QStringList{QStringLiteral("--place"), QStringLiteral("Roma"),
-                                                  QStringLiteral("--lat"), QStringLiteral("-33:52:04")});
+                                                  QStringLiteral("--lat"), QStringLiteral("-33:52:04"),
+                                                  QStringLiteral("--lon"), QStringLiteral("-74:00:21")});
     EXPECT_EQ(southern.exitCode, 0);
-    EXPECT_TRUE(southern.out.contains(QStringLiteral("Latitudine -33:52:04 N, longitudine +12:30:41 E\n")));
+    EXPECT_TRUE(southern.out.contains(QStringLiteral("Latitudine 33:52:04 S, longitudine 74:00:21 O\n")));
+}
+
+// Names as people type them: any case, an ordinary space for the list's
+// no-break space, accents typed or left out.
+TEST_F(Cli, FindsAPlaceAsTyped)
+{
+    const struct {
+        const char* typed;
+        const char* latitude;
+    } cases[] = {
+        {"Reggio Emilia", "44:41:54 N"},   {"reggio_emilia", "44:41:54 N"},
+        {"Forlì", "44:13:18 N"},           {"FORLI", "44:13:18 N"},
+        {"città del vaticano", "41:54:10 N"}, {"Citta del Vaticano", "41:54:10 N"},
+        {"Tromsø", "69:38:56 N"},          {"tromso", "69:38:56 N"},
+        {"Addis Abeba", "09:01:30 N"},
+    };
+    for (const auto& c : cases) {
+        const Result r = Run({QStringLiteral("--date"), QStringLiteral("2024-03-01"), QStringLiteral("--place"),
+                              QString::fromUtf8(c.typed)});
+        EXPECT_EQ(r.exitCode, 0) << c.typed << r.err.toStdString();
+        EXPECT_TRUE(r.out.contains(QStringLiteral("Latitudine ") + QString::fromUtf8(c.latitude)))
+            << c.typed;
+    }
 }
 
 TEST_F(Cli, FollowsTheLocaleAndTheZone)
@@ -148,36 +172,77 @@ TEST_F(Cli, FollowsTheLocaleAndTheZone)
     EXPECT_TRUE(r.out.contains(QStringLiteral("  Solstizio d'Inverno:     21 December 2024  09:21\n")));
 }
 
-TEST_F(Cli, PrintsOneJsonObject)
+TEST_F(Cli, PrintsOneJsonObjectThatExplainsItself)
 {
     const QJsonObject json = Json(Run(Day + QStringList{QStringLiteral("--json"), QStringLiteral("--week")}));
+    EXPECT_EQ(json[QStringLiteral("schema_version")].toInt(), 1);
     EXPECT_EQ(json[QStringLiteral("date")].toString(), QStringLiteral("2024-01-11"));
     EXPECT_FALSE(json.contains(QStringLiteral("error")));
-    const QJsonObject labels = json[QStringLiteral("labels")].toObject();
-    EXPECT_EQ(labels.size(), 27);
-    EXPECT_EQ(labels[QStringLiteral("albas")].toString(), QStringLiteral("07:36:13"));
-    EXPECT_EQ(labels[QStringLiteral("inverno1")].toString(), QStringLiteral("21 dicembre 2024  09:21"));
-    const QJsonObject albas = json[QStringLiteral("instants")].toObject()[QStringLiteral("albas")].toObject();
-    EXPECT_TRUE(albas[QStringLiteral("utc")].toString().startsWith(QStringLiteral("2024-01-11T06:36:13.")));
-    EXPECT_TRUE(albas[QStringLiteral("utc")].toString().endsWith(u'Z'));
-    EXPECT_TRUE(albas[QStringLiteral("local")].toString().startsWith(QStringLiteral("2024-01-11T07:36:13.")));
-    EXPECT_TRUE(albas[QStringLiteral("local")].toString().endsWith(QStringLiteral("+01:00")));
-    const QJsonObject estate = json[QStringLiteral("instants")].toObject()[QStringLiteral("estate")].toObject();
-    EXPECT_TRUE(estate[QStringLiteral("local")].toString().endsWith(QStringLiteral("+02:00")));
-    const QJsonObject shared = json[QStringLiteral("shared")].toObject();
-    EXPECT_EQ(shared[QStringLiteral("FirstHourStart")].toObject()[QStringLiteral("hour")].toInt(), 7);
-    EXPECT_EQ(shared[QStringLiteral("FirstHourStart")].toObject()[QStringLiteral("minute")].toInt(), 36);
-    EXPECT_DOUBLE_EQ(shared[QStringLiteral("DayHourMinutes")].toDouble(), 562.0 / 12);
-    EXPECT_DOUBLE_EQ(shared[QStringLiteral("NightHourMinutes")].toDouble(), 877.0 / 12);
+    const QJsonObject moon = json[QStringLiteral("moon")].toObject();
+    EXPECT_NEAR(moon[QStringLiteral("illumination")][QStringLiteral("percent")].toDouble(), 0.54, 0.01);
+    EXPECT_EQ(moon[QStringLiteral("illumination")][QStringLiteral("text")].toString(), QStringLiteral("0,5%"));
+    EXPECT_EQ(moon[QStringLiteral("phase")].toString(), QStringLiteral("Luna nuova"));
+    EXPECT_LT(moon[QStringLiteral("phase_angle")].toDouble(), -170);
+    const QJsonObject sun = json[QStringLiteral("sun")].toObject();
+    const QJsonObject rise = sun[QStringLiteral("rise")].toObject();
+    EXPECT_EQ(rise[QStringLiteral("text")].toString(), QStringLiteral("07:36:13"));
+    EXPECT_TRUE(rise[QStringLiteral("utc")].toString().startsWith(QStringLiteral("2024-01-11T06:36:13.")));
+    EXPECT_TRUE(rise[QStringLiteral("utc")].toString().endsWith(u'Z'));
+    EXPECT_TRUE(rise[QStringLiteral("local")].toString().startsWith(QStringLiteral("2024-01-11T07:36:13.")));
+    EXPECT_TRUE(rise[QStringLiteral("local")].toString().endsWith(QStringLiteral("+01:00")));
+    EXPECT_EQ(sun[QStringLiteral("day_length")][QStringLiteral("minutes")].toDouble(), 562);
+    EXPECT_EQ(sun[QStringLiteral("day_length")][QStringLiteral("text")].toString(), QStringLiteral("9h 22m"));
+    EXPECT_DOUBLE_EQ(sun[QStringLiteral("night_hour_length")][QStringLiteral("minutes")].toDouble(), 877.0 / 12);
+
+    // Dynamical time as the window shows it, and the real instant a minute or so earlier.
+    const QJsonObject newMoon = json[QStringLiteral("next_phases")][QStringLiteral("new")].toObject();
+    EXPECT_EQ(newMoon[QStringLiteral("text")].toString(), QStringLiteral("11/01/24  11:58"));
+    EXPECT_TRUE(newMoon[QStringLiteral("computed")].toString().startsWith(QStringLiteral("2024-01-11T11:58:28")));
+    EXPECT_TRUE(newMoon[QStringLiteral("utc")].toString().startsWith(QStringLiteral("2024-01-11T11:57:")));
+    EXPECT_NEAR(newMoon[QStringLiteral("delta_t_seconds")].toDouble(), 73.9, 0.05);
+    const QJsonObject seasons = json[QStringLiteral("seasons")].toObject();
+    EXPECT_EQ(seasons.keys(), (QStringList{QStringLiteral("december_solstice"), QStringLiteral("june_solstice"),
+                                           QStringLiteral("march_equinox"), QStringLiteral("september_equinox")}));
+    EXPECT_TRUE(seasons[QStringLiteral("june_solstice")][QStringLiteral("local")].toString().endsWith(QStringLiteral("+02:00")));
+    EXPECT_TRUE(json[QStringLiteral("perihelion")][QStringLiteral("text")].toString().startsWith(QStringLiteral("03/01/25")));
+
     const QJsonObject site = json[QStringLiteral("site")].toObject();
-    EXPECT_DOUBLE_EQ(site[QStringLiteral("SiteLongitude")].toDouble(), 347.4);
-    const QJsonArray hours = json[QStringLiteral("week")].toObject()[QStringLiteral("Pianeti")].toArray();
-    ASSERT_EQ(hours.size(), 25);
-    EXPECT_EQ(hours[0].toArray()[4].toString(), QStringLiteral("GIOVEDI 11"));
-    EXPECT_EQ(hours[1].toArray()[1].toString(), QStringLiteral("07:36 Luna"));
-    const QJsonArray properties = json[QStringLiteral("week")].toObject()[QStringLiteral("Proprieta")].toArray();
-    ASSERT_EQ(properties.size(), 4);
-    EXPECT_EQ(properties[3].toArray()[7].toString(), QStringLiteral("Giallo"));
+    EXPECT_DOUBLE_EQ(site[QStringLiteral("longitude")].toDouble(), 12.6);
+    EXPECT_EQ(site[QStringLiteral("latitude_text")].toString(), QStringLiteral("+41:48:00"));
+    EXPECT_EQ(json[QStringLiteral("time_zone")][QStringLiteral("tz")].toString(), QStringLiteral("CET-1CEST,M3.5.0,M10.5.0/3"));
+
+    // The week as data: the grid's first hours and starts, Monday to Sunday.
+    const QJsonArray week = json[QStringLiteral("week")].toArray();
+    ASSERT_EQ(week.size(), 7);
+    const QJsonObject thursday = week[3].toObject();
+    EXPECT_EQ(thursday[QStringLiteral("date")].toString(), QStringLiteral("2024-01-11"));
+    EXPECT_EQ(thursday[QStringLiteral("weekday")].toString(), QStringLiteral("Giovedi"));
+    EXPECT_EQ(thursday[QStringLiteral("ruler")].toString(), QStringLiteral("Giove"));
+    const QJsonArray hours = thursday[QStringLiteral("hours")].toArray();
+    ASSERT_EQ(hours.size(), 24);
+    EXPECT_EQ(hours[0][QStringLiteral("planet")].toString(), QStringLiteral("Giove"));
+    EXPECT_EQ(hours[0][QStringLiteral("start")][QStringLiteral("local")].toString(),
+              QStringLiteral("2024-01-11T07:36:00.000+01:00"));
+    EXPECT_TRUE(hours[12][QStringLiteral("start")][QStringLiteral("local")].toString().startsWith(
+        QStringLiteral("2024-01-11T16:58:00")));
+    EXPECT_FALSE(hours[12][QStringLiteral("daytime")].toBool());
+    EXPECT_EQ(hours[23][QStringLiteral("end")], week[4][QStringLiteral("hours")][0][QStringLiteral("start")]);
+}
+
+TEST_F(Cli, ManyDaysAreTheSingleDaysOneAfterTheOther)
+{
+    const QStringList start = {QStringLiteral("--date"), QStringLiteral("2024-03-30")};
+    QStringList texts;
+    QJsonArray objects;
+    for (const char* date : {"2024-03-30", "2024-03-31", "2024-04-01"}) {
+        const QStringList one = {QStringLiteral("--date"), QString::fromLatin1(date), QStringLiteral("--week")};
+        texts << Run(one).out;
+        objects.append(Json(Run(one + QStringList{QStringLiteral("--json")})));
+    }
+    const QStringList many = start + QStringList{QStringLiteral("--days"), QStringLiteral("3"), QStringLiteral("--week")};
+    EXPECT_EQ(Run(many).out, texts.join(u'\n'));
+    const Result json = Run(many + QStringList{QStringLiteral("--json")});
+    EXPECT_EQ(QJsonDocument::fromJson(json.out.toUtf8()).array(), objects);
 }
 
 // At 78° N in June the Sun does not set.
@@ -185,35 +250,131 @@ const QStringList Polar = {QStringLiteral("--date"), QStringLiteral("2024-06-21"
                            QStringLiteral("--lat"), QStringLiteral("+78:00:00"),
                            QStringLiteral("--lon"), QStringLiteral("+15:00:00")};
 
-TEST_F(Cli, AFailurePrintsWhatWasComputedAndTheMessage)
+// Needs the almanac that goes on past a missing rising or setting.
+TEST_F(Cli, APolarDayShowsEveryValueThatExists)
 {
-    const Result r = Run(Polar + QStringList{QStringLiteral("--week")});
-    EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.err, QStringLiteral("No rises or sets calculable.\n"));
-    EXPECT_TRUE(r.out.contains(QStringLiteral("    Luna piena:           22/06/24  01:09\n")));
-    EXPECT_FALSE(r.out.contains(QStringLiteral("Sole")));
-    EXPECT_FALSE(r.out.contains(QStringLiteral("Stagioni")));
-    EXPECT_FALSE(r.out.contains(QStringLiteral("Pianeti")));
+    const Result text = Run(Polar + QStringList{QStringLiteral("--week")});
+    EXPECT_EQ(text.exitCode, 0);
+    EXPECT_EQ(text.err, QString());
+    EXPECT_TRUE(text.out.contains(QStringLiteral("    Luna piena:           22/06/24  01:09\n")));
+    EXPECT_TRUE(text.out.contains(QString::fromUtf8("    Tramonto:             — (sempre sopra l'orizzonte)\n")));
+    EXPECT_TRUE(text.out.contains(QStringLiteral("Solstizio d'Estate:")));
+    EXPECT_TRUE(text.out.contains(QString::fromUtf8("\n  Venerdi 21: — (sempre sopra l'orizzonte)\n")));
+    EXPECT_FALSE(text.out.contains(QStringLiteral("\n   1\n")));  // no row of empty hours
+
+    // Tromsø in December: the polar night.
+    const Result tromso = Run({QStringLiteral("--date"), QStringLiteral("2024-12-16"), QStringLiteral("--place"),
+                               QString::fromUtf8("Tromsø")});
+    EXPECT_EQ(tromso.exitCode, 0);
+    EXPECT_TRUE(tromso.out.contains(QString::fromUtf8("    Alba:                 — (sempre sotto l'orizzonte)\n")));
+    EXPECT_TRUE(tromso.out.contains(QStringLiteral("    Perielio:             03/01/25  11:56\n")));
+    const Result now = Run({QStringLiteral("--now"), QStringLiteral("--at"), QStringLiteral("2024-12-16T12:00"),
+                            QStringLiteral("--place"), QStringLiteral("tromso"), QStringLiteral("--json")});
+    EXPECT_EQ(now.exitCode, 0);
+    EXPECT_TRUE(Json(now)[QStringLiteral("current")].isNull());
+    EXPECT_EQ(Json(now)[QStringLiteral("missing")].toString(), QStringLiteral("always_below"));
+
+    const Result json = Run(Polar + QStringList{QStringLiteral("--json"), QStringLiteral("--week")});
+    EXPECT_EQ(json.exitCode, 0);
+    const QJsonObject day = Json(json);
+    EXPECT_FALSE(day.contains(QStringLiteral("error")));
+    EXPECT_TRUE(day[QStringLiteral("sun")][QStringLiteral("set")].isNull());
+    EXPECT_EQ(day[QStringLiteral("sun")][QStringLiteral("missing")][QStringLiteral("set")].toString(),
+              QStringLiteral("always_above"));
+    EXPECT_TRUE(day[QStringLiteral("seasons")][QStringLiteral("june_solstice")].isObject());
+    EXPECT_TRUE(day[QStringLiteral("week")][4][QStringLiteral("hours")].isNull());
+    EXPECT_FALSE(json.out.contains(QRegularExpression(QStringLiteral("\\b(nan|inf|infinity)\\b"),
+                                                      QRegularExpression::CaseInsensitiveOption)));
 }
 
-TEST_F(Cli, AFailureInJsonCarriesTheErrorAndNoNumberThatWasNotComputed)
+TEST_F(Cli, AComputationThatFailsEndsTheRunWithItsMessage)
 {
-    const Result r = Run(Polar + QStringList{QStringLiteral("--json")});
-    EXPECT_EQ(r.exitCode, 1);
-    EXPECT_FALSE(r.out.contains(QRegularExpression(QStringLiteral("\\b(nan|inf|infinity|null)\\b"),
-                                                   QRegularExpression::CaseInsensitiveOption)));
-    const QJsonObject json = Json(r);
-    EXPECT_EQ(json[QStringLiteral("error")].toString(), QStringLiteral("No rises or sets calculable."));
-    EXPECT_EQ(json[QStringLiteral("labels")].toObject().size(), 7);
-    EXPECT_TRUE(json[QStringLiteral("shared")].toObject().isEmpty());
+    // The seasons after 9999 cannot be computed.
+    const QStringList late = {QStringLiteral("--date"), QStringLiteral("9999-12-30"), QStringLiteral("--days"), QStringLiteral("2")};
+    const Result text = Run(late);
+    EXPECT_EQ(text.exitCode, 1);
+    EXPECT_TRUE(text.err.startsWith(QStringLiteral("veltrano-almanac: "))) << text.err.toStdString();
+    const Result json = Run(late + QStringList{QStringLiteral("--json")});
+    EXPECT_EQ(json.exitCode, 1);
+    const QJsonArray days = QJsonDocument::fromJson(json.out.toUtf8()).array();
+    ASSERT_FALSE(days.isEmpty());
+    EXPECT_TRUE(days.last()[QStringLiteral("error")][QStringLiteral("message")].isString());
 }
 
-TEST_F(Cli, ABadSavedAngleIsAFailure)
+TEST_F(Cli, ABadSavedAngleNamesItsFileAndLine)
 {
-    WriteSettings("abc\r\n+12:36:00\r\n");
-    const Result r = Run(Day);
+    WriteSettings("+41:48:00\r\nabc\r\n");
+    const QString settings = QDir(dir_.path()).filePath(QStringLiteral("veltrano.ini"));
+    const Result text = Run(Day);
+    EXPECT_EQ(text.exitCode, 1);
+    EXPECT_EQ(text.err, QStringLiteral("veltrano-almanac: %1:2: 'abc' is not a valid integer value.\n").arg(settings));
+    EXPECT_EQ(text.out, QString());
+    const Result json = Run(Day + QStringList{QStringLiteral("--json")});
+    EXPECT_EQ(json.exitCode, 1);
+    const QJsonObject error = Json(json)[QStringLiteral("error")].toObject();
+    EXPECT_EQ(error[QStringLiteral("message")].toString(), QStringLiteral("'abc' is not a valid integer value."));
+    EXPECT_EQ(error[QStringLiteral("file")].toString(), settings);
+    EXPECT_EQ(error[QStringLiteral("line")].toInt(), 2);
+}
+
+TEST_F(Cli, ABadPlaceLineNamesItsLine)
+{
+    QFile places(dir_.filePath(QStringLiteral("luoghi.ini")));
+    ASSERT_TRUE(places.open(QIODevice::WriteOnly));
+    places.write("Roma +41:53:31,+12:30:41\r\nAtlantide +3x:00:00,+00:00:00\r\n");
+    places.close();
+    const Result r = Run(Day + QStringList{QStringLiteral("--place"), QStringLiteral("Atlantide"), QStringLiteral("--json")});
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.err, QStringLiteral("'abc' is not a valid integer value.\n"));
+    EXPECT_TRUE(r.err.startsWith(QStringLiteral("veltrano-almanac: ") + places.fileName() + QStringLiteral(":2: '3x'")))
+        << r.err.toStdString();
+    EXPECT_EQ(Json(r)[QStringLiteral("error")][QStringLiteral("line")].toInt(), 2);
+}
+
+// The hour now is the week grid's hour that holds the instant: from its start
+// up to, not including, its end.
+TEST_F(Cli, TellsTheHourInProgressAndTheNext)
+{
+    const QJsonArray week = Json(Run(Day + QStringList{QStringLiteral("--json"), QStringLiteral("--week")}))
+                                [QStringLiteral("week")].toArray();
+    const QJsonArray thursday = week[3][QStringLiteral("hours")].toArray();
+    const QJsonArray friday = week[4][QStringLiteral("hours")].toArray();
+    const auto at = [](const QJsonValue& hour, const char* bound) {
+        return hour[QLatin1String(bound)][QStringLiteral("local")].toString();
+    };
+    const auto now = [&](const QString& instant) {
+        const Result r = Run({QStringLiteral("--now"), QStringLiteral("--at"), instant, QStringLiteral("--json")});
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        return Json(r);
+    };
+    const struct {
+        QString instant;
+        QJsonValue current;
+        QJsonValue next;
+    } cases[] = {
+        {at(thursday[3], "start"), thursday[3], thursday[4]},                         // at its start
+        {at(thursday[3], "start").replace(QStringLiteral(":30.000"), QStringLiteral(":59.000")), thursday[3], thursday[4]},  // inside
+        {at(thursday[3], "end"), thursday[4], thursday[5]},                            // its end starts the next
+        {at(thursday[23], "start"), thursday[23], friday[0]},                          // the last night hour
+        {at(thursday[23], "end"), friday[0], friday[1]},                               // the next sunrise
+    };
+    for (const auto& c : cases) {
+        const QJsonObject json = now(c.instant);
+        for (const auto& [key, expected] : {std::pair{"current", c.current}, std::pair{"next", c.next}}) {
+            const QJsonObject hour = json[QLatin1String(key)].toObject();
+            EXPECT_EQ(hour[QStringLiteral("number")], expected[QStringLiteral("number")]) << c.instant.toStdString() << key;
+            EXPECT_EQ(hour[QStringLiteral("planet")], expected[QStringLiteral("planet")]) << c.instant.toStdString();
+            EXPECT_EQ(hour[QStringLiteral("start")], expected[QStringLiteral("start")]) << c.instant.toStdString();
+            EXPECT_EQ(hour[QStringLiteral("end")], expected[QStringLiteral("end")]) << c.instant.toStdString();
+        }
+    }
+    // The same hour in universal time, and as text.
+    EXPECT_EQ(now(QStringLiteral("2024-01-11T09:00:00Z"))[QStringLiteral("current")][QStringLiteral("number")].toInt(), 4);
+    const Result text = Run({QStringLiteral("--now"), QStringLiteral("--at"), QStringLiteral("2024-01-11T10:00")});
+    EXPECT_EQ(text.out, QString::fromUtf8(
+        "Ora planetaria del 11 gennaio 2024 alle 10:00:00\n"
+        "Latitudine 41:48:00 N, longitudine 12:36:00 E\n"
+        "  Ora in corso:   Venere, 4ª ora diurna (4 di 24), dalle 09:56:30 alle 10:43:20\n"
+        "  Ora seguente:   Mercurio, 5ª ora diurna (5 di 24), dalle 10:43:20 alle 11:30:10\n"));
 }
 
 struct BadArgumentCase {
@@ -231,12 +392,17 @@ TEST_F(Cli, ABadArgumentGetsAClearMessageAndStatusTwo)
         {{QStringLiteral("--place"), QStringLiteral("Atlantide")}, "--place: 'Atlantide' is not in the list"},
         {{QStringLiteral("--bogus")}, "Unknown option 'bogus'."},
         {{QStringLiteral("oggi")}, "unexpected argument 'oggi'"},
+        {{QStringLiteral("--days"), QStringLiteral("0")}, "--days: '0' is not a number of days"},
+        {{QStringLiteral("--json"), QStringLiteral("--ics")}, "--json and --ics exclude each other"},
+        {{QStringLiteral("--now"), QStringLiteral("--days"), QStringLiteral("2")}, "--now takes no --days"},
+        {{QStringLiteral("--at"), QStringLiteral("2024-01-11 25:00")}, "--at: '2024-01-11 25:00' is not an instant"},
     };
     for (const BadArgumentCase& c : cases) {
         const Result r = Run(c.arguments);
         EXPECT_EQ(r.exitCode, 2) << c.message;
         EXPECT_TRUE(r.err.startsWith(QStringLiteral("veltrano-almanac: ") + QString::fromUtf8(c.message)))
             << r.err.toStdString();
+        EXPECT_TRUE(r.err.endsWith(QStringLiteral("Try 'veltrano-almanac --help' for the options.\n")));
         EXPECT_EQ(r.out, QString());
     }
 }
@@ -253,8 +419,11 @@ TEST_F(Cli, HelpAndVersion)
 {
     const Result help = Run({QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* option : {"--date", "--lat", "--lon", "--place", "--week", "--json"})
+    for (const char* option : {"--date", "--days", "--lat", "--lon", "--place", "--week", "--json", "--ics",
+                               "--ics-sun", "--ics-hours", "--now", "--at"})
         EXPECT_TRUE(help.out.contains(QLatin1String(option))) << option;
+    EXPECT_TRUE(help.out.contains(QStringLiteral("Rome (+41:48:00, +12:36:00)")));
+    EXPECT_TRUE(help.out.contains(QStringLiteral("TZ, now 'CET-1CEST,M3.5.0,M10.5.0/3'")));
     const Result version = Run({QStringLiteral("--version")});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out, QStringLiteral("veltrano-almanac 1.0.0\n"));

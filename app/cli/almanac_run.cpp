@@ -1,0 +1,126 @@
+#include "app/cli/almanac_run.h"
+
+#include <cmath>
+#include <limits>
+
+#include "app/engine/date_time_fields.h"
+#include "app/engine/error_text.h"
+#include "app/engine/planetary_tables.h"
+#include "astro/lunar_age.h"
+
+namespace veltrano {
+
+namespace {
+
+// The shared values are set to marks before a call, so that those its steps
+// did not reach show.
+constexpr HourMinute Unset{0xFFFF, 0xFFFF};
+
+void MarkSharedValues(Almanac& almanac)
+{
+    almanac.FirstHourStart = Unset;
+    almanac.DayHourMinutes = std::numeric_limits<double>::quiet_NaN();
+    almanac.NightHourMinutes = std::numeric_limits<double>::quiet_NaN();
+}
+
+bool AllSharedValuesSet(const Almanac& almanac)
+{
+    return almanac.FirstHourStart.Hour != Unset.Hour && !std::isnan(almanac.DayHourMinutes) &&
+           !std::isnan(almanac.NightHourMinutes);
+}
+
+}  // namespace
+
+AlmanacRun::AlmanacRun(const Site& site, const LocaleFormats& formats, const ZoneRuleSource& zone)
+    : almanac_(view_, formats, zone)
+{
+    almanac_.site = site;
+    almanac_.keepGoingPastMissingEvents = true;
+}
+
+CollectedAlmanac AlmanacRun::Day(const QDate& date, Extras extras)
+{
+    CollectedAlmanac day;
+    day.date = date;
+    view_.target = &day;
+    try {
+        FullDay(day);
+        const astro::TDateTime D = DateToDateTime(date);
+        if (extras.weekGrid) {
+            almanac_.FillProperties();
+            almanac_.FillPlanetaryHours(D);
+        }
+        if (extras.weekData) {
+            const QDate monday = date.addDays(1 - DayOfTheWeek(D));
+            for (int i = 0; i < 7; ++i) day.week.push_back(Hours(monday.addDays(i)));
+        }
+    } catch (const std::exception& e) {
+        day.error = ErrorBoxText(QString::fromUtf8(e.what()));
+    }
+    view_.target = nullptr;
+    return day;
+}
+
+void AlmanacRun::FullDay(CollectedAlmanac& day)
+{
+    // Whatever the steps reached is kept, also when a later one fails.
+    const auto collect = [&] {
+        if (almanac_.FirstHourStart.Hour != Unset.Hour) day.FirstHourStart = almanac_.FirstHourStart;
+        if (!std::isnan(almanac_.DayHourMinutes)) day.DayHourMinutes = almanac_.DayHourMinutes;
+        if (!std::isnan(almanac_.NightHourMinutes)) day.NightHourMinutes = almanac_.NightHourMinutes;
+        if (day.moonDate) {
+            const astro::TDateTime D = *day.moonDate;
+            day.moon = MoonNumbers{static_cast<double>(astro::LunarLitFraction(D) * 100),
+                                   static_cast<double>(astro::LunarAgeDays(D)),
+                                   static_cast<double>(astro::LunarPhaseAngle(D))};
+        }
+    };
+    MarkSharedValues(almanac_);
+    try {
+        almanac_.UpdateAlmanac(true, DateToDateTime(day.date));
+    } catch (...) {
+        collect();
+        throw;
+    }
+    collect();
+}
+
+const DayHours& AlmanacRun::Hours(const QDate& date)
+{
+    const auto known = hours_.find(date.toJulianDay());
+    if (known != hours_.end()) return known->second;
+
+    // The hours-only call leaves the shared values unset on a day without
+    // hours; the full call says why, which only such rare days need.
+    const auto probe = [&](bool full) {
+        CollectedAlmanac probed;
+        AlmanacView* const target = view_.target;
+        view_.target = &probed;
+        MarkSharedValues(almanac_);
+        try {
+            almanac_.UpdateAlmanac(full, DateToDateTime(date));
+        } catch (...) {
+            view_.target = target;
+            throw;
+        }
+        view_.target = target;
+        return probed;
+    };
+    DayHours day;
+    day.date = date;
+    const CollectedAlmanac hoursOnly = probe(false);
+    if (AllSharedValuesSet(almanac_) && hoursOnly.missing.empty()) {
+        const auto ruler = DayRulers[static_cast<std::size_t>(date.dayOfWeek() - 1)];
+        day.hours = PlanetaryHoursOfDay(almanac_.FirstHourStart, almanac_.DayHourMinutes,
+                                        almanac_.NightHourMinutes, ruler);
+    } else {
+        const CollectedAlmanac full = probe(true);
+        for (const AlmanacLabel length : {AlmanacLabel::DurataGiorno, AlmanacLabel::duratanotte}) {
+            if (const auto it = full.missing.find(length); it != full.missing.end() && !day.missing)
+                day.missing = it->second;
+        }
+    }
+    return hours_.emplace(date.toJulianDay(), day).first->second;
+}
+
+}  // namespace veltrano

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "app/engine/zone_rule.h"
+#include "astro/types.h"
+
+namespace veltrano {
+
+// ISO 8601 texts of an instant, to the millisecond:
+// "2024-01-11T06:36:13.250Z" for a universal instant,
+std::string IsoUtc(astro::TDateTime universal);
+// "2024-01-11T07:36:13.250+01:00" for the same instant on the zone's clock,
+std::string IsoLocal(astro::TDateTime universal, const ZoneRuleSource& zone);
+// "2024-01-11T11:57:42.000" for an instant of no zone (dynamical time as computed).
+std::string IsoPlain(astro::TDateTime t);
+
+// The universal instant that the zone's clock reads as local. A reading that
+// the clock skips (the hour lost in spring) is taken on the offset before
+// the change, a reading it shows twice as the earlier of the two.
+astro::TDateTime UniversalFromLocal(astro::TDateTime local, const ZoneRuleSource& zone);
+
+}  // namespace veltrano

@@ -1,0 +1,98 @@
+"""The real program's JSON against its schema, and its calendar file read by
+an independent parser against its JSON."""
+import datetime
+import json
+import os
+import subprocess
+import sys
+import unittest
+
+import icalendar
+import jsonschema
+
+PROGRAM, SCHEMA = sys.argv[1], sys.argv[2]
+ENV = dict(os.environ, TZ="CET-1CEST,M3.5.0,M10.5.0/3", LANG="C.UTF-8", LC_ALL="C.UTF-8")
+SITE = ["--lat", "+41:48:00", "--lon", "+12:36:00"]
+
+
+def run(*arguments):
+    return subprocess.run([PROGRAM, *SITE, *arguments], env=ENV, capture_output=True, check=True).stdout
+
+
+def instant(text):
+    """An ISO text of the output as an aware datetime, to the second."""
+    moment = datetime.datetime.fromisoformat(text.replace("Z", "+00:00"))
+    return (moment + datetime.timedelta(milliseconds=500)).replace(microsecond=0)
+
+
+class JsonFollowsItsSchema(unittest.TestCase):
+    def setUp(self):
+        with open(SCHEMA, encoding="utf-8") as f:
+            self.validator = jsonschema.Draft202012Validator(json.load(f))
+
+    def test_every_form_validates(self):
+        for arguments in (["--date", "2024-01-11", "--json"],
+                          ["--date", "2024-10-26", "--days", "3", "--week", "--json"],
+                          ["--now", "--at", "2024-01-11T10:00", "--json"],
+                          ["--date", "9999-12-30", "--days", "2", "--json"]):
+            with self.subTest(arguments=arguments):
+                completed = subprocess.run([PROGRAM, *SITE, *arguments], env=ENV, capture_output=True)
+                self.validator.validate(json.loads(completed.stdout))
+
+    def test_the_schema_rejects_what_it_does_not_describe(self):
+        day = json.loads(run("--date", "2024-01-11", "--json"))
+        day["sun"]["sunrise"] = day["sun"].pop("rise")
+        self.assertFalse(self.validator.is_valid(day))
+        day = json.loads(run("--date", "2024-01-11", "--json"))
+        day["moon"]["illumination"]["percent"] = "0.5"
+        self.assertFalse(self.validator.is_valid(day))
+
+
+class CalendarFileMatchesTheJson(unittest.TestCase):
+    RANGE = ["--date", "2024-03-25", "--days", "10"]
+
+    def setUp(self):
+        self.raw = run(*self.RANGE, "--ics", "--ics-sun", "--ics-hours")
+        self.calendar = icalendar.Calendar.from_ical(self.raw)
+        self.events = self.calendar.walk("VEVENT")
+
+    def test_is_well_formed(self):
+        lines = self.raw.split(b"\r\n")
+        self.assertEqual(lines[-1], b"")
+        for line in lines:
+            self.assertNotIn(b"\n", line)
+            self.assertLessEqual(len(line), 75)
+        uids = [str(e["UID"]) for e in self.events]
+        self.assertEqual(len(uids), len(set(uids)))
+        for event in self.events:
+            self.assertIn("DTSTAMP", event)
+
+    def test_events_and_times_equal_the_json(self):
+        days = json.loads(run(*self.RANGE, "--week", "--json"))
+        expected = set()
+        for day in days:
+            for group in (day["next_phases"], day["seasons"]):
+                expected |= {instant(v["utc"]) for v in group.values()}
+            expected |= {instant(day["perihelion"]["utc"]), instant(day["apogee"]["utc"])}
+            expected |= {instant(day["sun"]["rise"]["utc"]), instant(day["sun"]["set"]["utc"])}
+            own = next(d for d in day["week"] if d["date"] == day["date"])
+            expected |= {(instant(h["start"]["utc"]), instant(h["end"]["utc"])) for h in own["hours"]}
+        found = set()
+        for event in self.events:
+            start = event.decoded("DTSTART")
+            found.add((start, event.decoded("DTEND")) if "DTEND" in event else start)
+        self.assertEqual(found, expected)
+        self.assertEqual(len(self.events), len(expected))
+
+    def test_the_same_range_gives_the_same_uids(self):
+        again = icalendar.Calendar.from_ical(run(*self.RANGE, "--ics", "--ics-sun", "--ics-hours"))
+        self.assertEqual({str(e["UID"]) for e in again.walk("VEVENT")},
+                         {str(e["UID"]) for e in self.events})
+        # A range that overlaps names the shared events alike.
+        later = icalendar.Calendar.from_ical(run("--date", "2024-03-30", "--days", "10", "--ics"))
+        shared = {str(e["UID"]) for e in later.walk("VEVENT")} & {str(e["UID"]) for e in self.events}
+        self.assertTrue(any(uid.startswith("full-moon-") for uid in shared))
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1])
