@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -80,21 +82,47 @@ QByteArray ReadAll(const QString& path, OnOpenError onOpenError)
     return file.readAll();
 }
 
-// Replaces the file in one step; onError raises with the failing call's errno.
+// The error number of a call that failed; never 0, which names no error.
+int FailedCallError()
+{
+    return errno != 0 ? errno : EIO;
+}
+
+// Every byte to the file descriptor, or the error number of the write that
+// stopped short. The descriptor is written directly: a buffer would accept
+// what the disk then refuses, unnoticed.
+int WriteEveryByte(int fd, const QByteArray& bytes)
+{
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, static_cast<std::size_t>(left));
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return FailedCallError();
+        }
+        if (written == 0) return EIO;
+        data += written;
+        left -= written;
+    }
+    // Some file systems report a full disk only when the data goes out.
+    if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS && errno != ENOTSUP)
+        return FailedCallError();
+    return 0;
+}
+
+// Replaces the file in one step, once every byte is in the new one; onError
+// raises with the failing call's error number and the old file stays whole.
 template <typename OnError>
 void WriteAll(const QString& path, const QByteArray& bytes, OnError onError)
 {
     QSaveFile file(path);
     errno = 0;
-    if (!file.open(QIODevice::WriteOnly)) onError(errno);
+    if (!file.open(QIODevice::WriteOnly)) onError(FailedCallError());
+    // On an error the new file goes with `file`, unused.
+    if (const int error = WriteEveryByte(file.handle(), bytes)) onError(error);
     errno = 0;
-    if (file.write(bytes) != bytes.size()) {
-        const int error = errno;
-        file.cancelWriting();
-        onError(error);
-    }
-    errno = 0;
-    if (!file.commit()) onError(errno);
+    if (!file.commit()) onError(FailedCallError());
 }
 
 }  // namespace

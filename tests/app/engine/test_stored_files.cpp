@@ -1,6 +1,3 @@
-#include <csignal>
-#include <sys/resource.h>
-
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -8,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "app/engine/stored_files.h"
+#include "tests/app/full_disk.h"
 
 namespace veltrano {
 namespace {
@@ -179,21 +177,89 @@ TEST_F(StoredFiles, NotesThatCannotBeCreatedRaiseWithTheFullPath)
     }
 }
 
-// A save that fails half-way (here the file size limit) leaves the old file whole.
-TEST_F(StoredFiles, AFailedSaveLeavesTheOldFile)
+// Saves that the disk refuses, small files included: the old file stays byte
+// for byte, no new file is left behind, and the error names the cause.
+struct RefusedSave {
+    const char* what;
+    rlim_t limit;     // bytes a file may reach
+    int newBytes;     // size of the text being saved
+};
+
+class StoredFilesUnderALimit : public StoredFiles, public ::testing::WithParamInterface<RefusedSave> {};
+
+TEST_P(StoredFilesUnderALimit, KeepTheOldFilesAndNameTheError)
 {
-    WriteNotes(Path("note.txt"), QStringLiteral("old notes"));
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    EXPECT_THROW(WriteNotes(Path("note.txt"), QString(100000, u'x')), EFCreateError);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
-    EXPECT_EQ(Read("note.txt"), QByteArray("old notes"));
-    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList({QStringLiteral("note.txt")}));
+    const RefusedSave& c = GetParam();
+    Write("veltrano.ini", "+45:00:00\r\n+9:00:00\r\n");
+    Write("note.txt", "vecchie note");
+    const QString text(c.newBytes, u'x');
+
+    const std::string settingsError = testing::InChildWithFileSizeLimit(c.limit, [&] {
+        try {
+            WriteSettings(Path("veltrano.ini"), {text, text});
+        } catch (const astro::Exception& e) {
+            return std::string(e.what());
+        }
+        return std::string("saved");
+    });
+    EXPECT_EQ(settingsError, "I/O error " + std::to_string(EFBIG));
+    const std::string notesError = testing::InChildWithFileSizeLimit(c.limit, [&] {
+        try {
+            WriteNotes(Path("note.txt"), text);
+        } catch (const astro::Exception& e) {
+            return std::string(e.what());
+        }
+        return std::string("saved");
+    });
+    EXPECT_EQ(QString::fromStdString(notesError), "Cannot create file " + QDir::toNativeSeparators(Path("note.txt")));
+
+    EXPECT_EQ(Read("veltrano.ini"), QByteArray("+45:00:00\r\n+9:00:00\r\n"));
+    EXPECT_EQ(Read("note.txt"), QByteArray("vecchie note"));
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({QStringLiteral("note.txt"), QStringLiteral("veltrano.ini")}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StoredFiles, StoredFilesUnderALimit,
+    ::testing::Values(RefusedSave{"NoByteFits", 0, 5}, RefusedSave{"ASmallFileStopsHalfWay", 8, 20},
+                      RefusedSave{"ALargeFileStopsHalfWay", 4096, 100000}),
+    [](const ::testing::TestParamInfo<RefusedSave>& info) { return std::string(info.param.what); });
+
+// A disk with no room left: "Disk full" for the settings, the notes' own
+// message for the notes, and the old files whole.
+TEST_F(StoredFiles, AFullDiskKeepsTheOldFiles)
+{
+    const QString folder = dir_.filePath(QStringLiteral("disk"));
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("disk")));
+    const testing::SmallTmpfs disk(folder, 64);
+    if (!disk.Mounted()) GTEST_SKIP() << disk.Failure();
+    const QString settings = folder + QStringLiteral("/veltrano.ini");
+    const QString notes = folder + QStringLiteral("/note.txt");
+    WriteSettings(settings, {QStringLiteral("+45:00:00"), QStringLiteral("+9:00:00")});
+    WriteNotes(notes, QStringLiteral("vecchie note"));
+    ASSERT_TRUE(disk.FillUp(QStringLiteral("filler")));
+
+    for (const int size : {1, 20, 100000}) {
+        const QString text(size, u'y');
+        try {
+            WriteSettings(settings, {text, text});
+            ADD_FAILURE() << size << " bytes saved on a full disk";
+        } catch (const EInOutError& e) {
+            EXPECT_STREQ(e.what(), "Disk full");
+        }
+        try {
+            WriteNotes(notes, text);
+            ADD_FAILURE() << size << " bytes saved on a full disk";
+        } catch (const EFCreateError& e) {
+            EXPECT_EQ(QString::fromStdString(e.what()), "Cannot create file " + QDir::toNativeSeparators(notes));
+        }
+    }
+    EXPECT_EQ(ReadSettings(settings)->Longitude, QStringLiteral("+9:00:00"));
+    QFile old(notes);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("vecchie note"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+              QStringList({QStringLiteral("filler"), QStringLiteral("note.txt"), QStringLiteral("veltrano.ini")}));
 }
 
 }  // namespace
