@@ -53,6 +53,17 @@ void SortLikeTheSystem(QStringList& items)
                      [&collator](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
 }
 
+// What a close that could not save says after its error boxes.
+QString UnsavedAtCloseText(bool settingsUnsaved, bool notesUnsaved)
+{
+    const QString what = !notesUnsaved     ? QStringLiteral("Le coordinate non sono state salvate.")
+                         : settingsUnsaved ? QStringLiteral("Le coordinate e le note non sono state salvate.")
+                                           : QStringLiteral("Le note non sono state salvate.");
+    return what + QStringLiteral(" La finestra resta aperta, così si possono copiare le note o sistemare"
+                                 " la cartella. Chiudendola di nuovo il programma termina; se il"
+                                 " salvataggio non riesce ancora, termina senza salvare.");
+}
+
 }  // namespace
 
 TForm1::TForm1(Options options)
@@ -126,11 +137,12 @@ void TForm1::FormCreate()
 
 bool TForm1::FormClose()
 {
-    const bool saved = SaveStoredFiles();
-    if (saved || closeFailedBefore_) return true;
+    const UnsavedFiles unsaved = SaveStoredFiles();
+    if (!unsaved.Any() || closeFailedBefore_) return true;
     // Stay open once, so that the notes can be copied or the folder mended;
-    // a second close ends the program whatever happens.
+    // a second close ends the program whatever happens. The user is told so.
     closeFailedBefore_ = true;
+    if (errorReporter_) errorReporter_->ShowWarning(UnsavedAtCloseText(unsaved.Settings, unsaved.Notes));
     return false;
 }
 
@@ -273,19 +285,19 @@ QString TForm1::NotesText() const
     return text;
 }
 
-bool TForm1::SaveStoredFiles()
+TForm1::UnsavedFiles TForm1::SaveStoredFiles()
 {
     // Each file is tried and each failure shown: a settings file that cannot
     // be written does not cost the notes.
-    const bool settingsSaved = RunHandler([this] {
+    UnsavedFiles unsaved;
+    unsaved.Settings = !RunHandler([this] {
         WriteSettings(programDir_ + QLatin1String(SettingsFileName), {Edit1->text(), Edit2->text()});
     });
-    bool notesSaved = true;
     // A notes file that could not be loaded is not replaced by an untouched memo.
     if (!keepNotesFile_ || note->document()->isModified()) {
-        notesSaved = RunHandler([this] { WriteNotes(programDir_ + QLatin1String(NotesFileName), NotesText()); });
+        unsaved.Notes = !RunHandler([this] { WriteNotes(programDir_ + QLatin1String(NotesFileName), NotesText()); });
     }
-    return settingsSaved && notesSaved;
+    return unsaved;
 }
 
 // ---- Where the almanac writes ------------------------------------------------

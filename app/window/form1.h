@@ -207,7 +207,12 @@ private:
     void LoadPlaces();
     void LoadSettings();
     void LoadNotes();
-    bool SaveStoredFiles();
+    struct UnsavedFiles {
+        bool Settings = false;
+        bool Notes = false;
+        bool Any() const { return Settings || Notes; }
+    };
+    UnsavedFiles SaveStoredFiles();
     StringGrid* Grid(AlmanacGrid grid) const;
 
     QString programDir_;
