@@ -163,21 +163,25 @@ void WriteSettings(const QString& path, const SettingsTexts& texts)
     WriteAll(path, EncodeStoredText(texts.Latitude + CrLf + texts.Longitude + CrLf), RaiseIoError);
 }
 
-QString ReadNotes(const QString& path, qsizetype capacity)
+NotesContent ReadNotes(const QString& path, qsizetype capacity)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw EFOpenError("Cannot open file " + FullPath(path));
     // A character takes at least one byte: refuse what cannot fit unread.
     if (file.size() > 4 * capacity) throw EMemoCapacity("Text exceeds memo capacity");
-    const QString notes = WithCrLfBreaks(UpToNul(DecodeStoredText(file.readAll())));
-    if (notes.size() > capacity) throw EMemoCapacity("Text exceeds memo capacity");
+    NotesContent notes;
+    notes.Text = WithCrLfBreaks(DecodeStoredText(file.readAll(), &notes.Whole));
+    notes.Text.replace(QChar(u'\0'), VisibleNul);
+    if (notes.Text.size() > capacity) throw EMemoCapacity("Text exceeds memo capacity");
     return notes;
 }
 
 void WriteNotes(const QString& path, const QString& text)
 {
-    WriteAll(path, EncodeStoredText(WithCrLfBreaks(text)), [&](int) {
+    QString stored = WithCrLfBreaks(text);
+    stored.replace(VisibleNul, QChar(u'\0'));
+    WriteAll(path, EncodeStoredText(stored), [&](int) {
         throw EFCreateError("Cannot create file " + FullPath(path));
     });
 }

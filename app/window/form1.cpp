@@ -266,22 +266,26 @@ void TForm1::LoadSettings()
 void TForm1::LoadNotes()
 {
     const QString path = programDir_ + QLatin1String(NotesFileName);
-    const bool loaded = RunHandler([this, &path] {
-        QString text = ReadNotes(path);
-        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        note->setPlainText(text);
+    bool whole = false;
+    const bool loaded = RunHandler([this, &path, &whole] {
+        NotesContent notes = ReadNotes(path);
+        notes.Text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        note->setPlainText(notes.Text);
         note->document()->setModified(false);
+        whole = notes.Whole;
     });
-    keepNotesFile_ = !loaded && QFileInfo::exists(path);
+    keepNotesFile_ = (!loaded || !whole) && QFileInfo::exists(path);
 }
 
 QString TForm1::NotesText() const
 {
     // The raw text keeps non-breaking spaces; paragraph and line separators
-    // are the memo's line breaks.
+    // are the memo's line breaks. A NUL pasted in shows as the notes file's
+    // NUL does.
     QString text = note->document()->toRawText();
     text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    text.replace(QChar(u'\0'), VisibleNul);
     return text;
 }
 

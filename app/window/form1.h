@@ -228,7 +228,7 @@ private:
     int handlerDepth_ = 0;
     std::exception_ptr pendingError_;
     bool closeFailedBefore_ = false;
-    bool keepNotesFile_ = false;           // note.txt exists but could not be loaded
+    bool keepNotesFile_ = false;           // note.txt exists but was not loaded whole
     bool calendarRefreshedBySelection_ = false;
 };
 

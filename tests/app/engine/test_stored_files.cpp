@@ -6,6 +6,7 @@
 
 #include "app/engine/stored_files.h"
 #include "tests/app/full_disk.h"
+#include "tests/app/random_texts.h"
 
 namespace veltrano {
 namespace {
@@ -105,7 +106,7 @@ TEST_F(StoredFiles, SettingsAreWrittenInWindows1252WhenTheyFit)
     EXPECT_EQ(Read("veltrano.ini"), QByteArray("\xE8\r\n\x80\r\n"));
     EXPECT_EQ(ReadSettings(Path("veltrano.ini"))->Latitude, QString::fromUtf8("è"));
     WriteSettings(Path("veltrano.ini"), {QString::fromUtf8("ł"), QString::fromUtf8("è")});
-    EXPECT_EQ(Read("veltrano.ini"), QByteArray("\xC5\x82\r\n\xC3\xA8\r\n"));
+    EXPECT_EQ(Read("veltrano.ini"), QByteArray("\xEF\xBB\xBF\xC5\x82\r\n\xC3\xA8\r\n"));
     EXPECT_EQ(ReadSettings(Path("veltrano.ini"))->Longitude, QString::fromUtf8("è"));
 }
 
@@ -136,11 +137,9 @@ TEST_F(StoredFiles, MissingNotesRaiseCannotOpenWithTheFullPath)
 TEST_F(StoredFiles, NotesLineBreaksBecomeCrLf)
 {
     Write("note.txt", QByteArray("uno\ndue\rtre\r\nquattro\r\n"));
-    EXPECT_EQ(ReadNotes(Path("note.txt")), QStringLiteral("uno\r\ndue\r\ntre\r\nquattro\r\n"));
-    Write("note.txt", QByteArray("prima\0dopo", 10));
-    EXPECT_EQ(ReadNotes(Path("note.txt")), QStringLiteral("prima"));
+    EXPECT_EQ(ReadNotes(Path("note.txt")).Text, QStringLiteral("uno\r\ndue\r\ntre\r\nquattro\r\n"));
     Write("note.txt", QByteArray());
-    EXPECT_EQ(ReadNotes(Path("note.txt")), QString());
+    EXPECT_EQ(ReadNotes(Path("note.txt")).Text, QString());
 }
 
 TEST_F(StoredFiles, NotesAreWrittenExactlyWithoutAFinalLineBreak)
@@ -149,14 +148,111 @@ TEST_F(StoredFiles, NotesAreWrittenExactlyWithoutAFinalLineBreak)
     EXPECT_EQ(Read("note.txt"), QByteArray("uno\r\ndue\r\n\r\ntre"));
     WriteNotes(Path("note.txt"), QString::fromUtf8("città\n"));
     EXPECT_EQ(Read("note.txt"), QByteArray("citt\xE0\r\n"));
-    EXPECT_EQ(ReadNotes(Path("note.txt")), QString::fromUtf8("città\r\n"));
+    EXPECT_EQ(ReadNotes(Path("note.txt")).Text, QString::fromUtf8("città\r\n"));
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList({QStringLiteral("note.txt")}));
+}
+
+// A NUL never cuts the notes: it shows as a symbol and is written back as a NUL.
+TEST_F(StoredFiles, ANulInTheNotesIsShownAndWrittenBack)
+{
+    const QByteArray stored("prima\0dopo\r\n\0", 13);
+    Write("note.txt", stored);
+    const NotesContent notes = ReadNotes(Path("note.txt"));
+    EXPECT_EQ(notes.Text, QStringLiteral("prima\u2400dopo\r\n\u2400"));
+    EXPECT_TRUE(notes.Whole);
+    WriteNotes(Path("note.txt"), notes.Text);
+    EXPECT_EQ(Read("note.txt"), stored);
+}
+
+// The mark of the file decides; without one, valid UTF-8 is UTF-8 and
+// anything else Windows-1252.
+TEST_F(StoredFiles, NotesAreReadInTheEncodingTheirMarkNames)
+{
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        QString text;
+        bool whole;
+    };
+    const QString italian = QString::fromUtf8("Città 🌙\r\nperché");
+    const auto utf16 = [&](bool bigEndian) {
+        QByteArray bytes;
+        for (const QChar c : QStringLiteral("\uFEFF") + italian) {
+            const char high = static_cast<char>(c.unicode() >> 8);
+            const char low = static_cast<char>(c.unicode() & 0xFF);
+            bytes += bigEndian ? QByteArray{&high, 1} + low : QByteArray{&low, 1} + high;
+        }
+        return bytes;
+    };
+    const Case cases[] = {
+        {"UTF-16 LE", utf16(false), italian, true},
+        {"UTF-16 BE", utf16(true), italian, true},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" + italian.toUtf8(), italian, true},
+        {"UTF-8", italian.toUtf8(), italian, true},
+        {"Windows-1252", "Citt\xE0 \x80\r\nperch\xE9", QString::fromUtf8("Città €\r\nperché"), true},
+        {"a mark before bytes that are no UTF-8", "\xEF\xBB\xBF" "Citt\xE0", QString::fromUtf8("ï»¿Città"), true},
+        {"a second mark", "\xEF\xBB\xBF\xEF\xBB\xBFx", QStringLiteral("\uFEFFx"), true},
+        {"UTF-16 LE with NUL", QByteArray("\xFF\xFE" "a\0\0\0b\0", 8), QStringLiteral("a\u2400b"), true},
+        {"UTF-16 cut in a character", QByteArray("\xFF\xFE" "a\0b", 5), QStringLiteral("a\uFFFD"), false},
+        {"UTF-16 with a lone surrogate", QByteArray("\xFF\xFE" "a\0\0\xD8", 6), QString(u'a') + QChar(0xD800), false},
+    };
+    for (const Case& c : cases) {
+        Write("note.txt", c.bytes);
+        const NotesContent notes = ReadNotes(Path("note.txt"));
+        EXPECT_EQ(notes.Text, c.text) << c.what << ": " << testing::Units(notes.Text);
+        EXPECT_EQ(notes.Whole, c.whole) << c.what;
+    }
+}
+
+// Windows-1252 only when its bytes read back as the same text; UTF-8 with its
+// mark otherwise.
+TEST_F(StoredFiles, NotesAreWrittenInTheEncodingThatReadsBackTheSame)
+{
+    struct Case {
+        QString text;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {QString::fromUtf8("perché €"), "perch\xE9 \x80"},
+        {QString::fromUtf8("PERCHÉ»"), "\xEF\xBB\xBF" + QString::fromUtf8("PERCHÉ»").toUtf8()},
+        {QString::fromUtf8("Disse: È”"), "\xEF\xBB\xBF" + QString::fromUtf8("Disse: È”").toUtf8()},
+        {QString::fromUtf8("Ã¨ vero"), "\xEF\xBB\xBF" + QString::fromUtf8("Ã¨ vero").toUtf8()},
+        {QStringLiteral("\uFEFFinizio"), "\xEF\xBB\xBF\xEF\xBB\xBFinizio"},
+        {QString::fromUtf8("ÿþa"), "\xEF\xBB\xBF" + QString::fromUtf8("ÿþa").toUtf8()},
+        {QString::fromUtf8("ï»¿Città"), "\xEF\xBB\xBF" "Citt\xE0"},
+    };
+    for (const Case& c : cases) {
+        WriteNotes(Path("note.txt"), c.text);
+        EXPECT_EQ(Read("note.txt"), c.bytes) << testing::Units(c.text);
+        EXPECT_EQ(ReadNotes(Path("note.txt")).Text, c.text) << testing::Units(c.text);
+    }
+}
+
+// Every text survives a save and a load exactly. Line breaks are CR LF in
+// the notes as read, so the texts are written with them; a lone CR or LF
+// becomes CR LF (see NotesLineBreaksBecomeCrLf). A NUL reads back as the
+// symbol that shows it, so the texts hold the symbol; they are valid UTF-16
+// (no lone surrogate), as every text typed or pasted is. A settings line is
+// the same text without line breaks and character 26, which end a line and
+// the file there.
+TEST_F(StoredFiles, EveryTextSurvivesASaveAndALoad)
+{
+    for (const QString& text : testing::RandomTexts(3000, QStringLiteral("\r\n"))) {
+        WriteNotes(Path("note.txt"), text);
+        const NotesContent notes = ReadNotes(Path("note.txt"));
+        ASSERT_EQ(notes.Text, text) << testing::Units(text);
+        ASSERT_TRUE(notes.Whole);
+        QString line = text;
+        line.remove(QStringLiteral("\r\n")).remove(QChar(26));
+        WriteSettings(Path("veltrano.ini"), {line, line});
+        ASSERT_EQ(ReadSettings(Path("veltrano.ini"))->Longitude, line) << testing::Units(line);
+    }
 }
 
 TEST_F(StoredFiles, NotesLargerThanTheMemoRaise)
 {
     Write("note.txt", QByteArray("0123456789\n"));
-    EXPECT_EQ(ReadNotes(Path("note.txt"), 12).size(), 12);
+    EXPECT_EQ(ReadNotes(Path("note.txt"), 12).Text.size(), 12);
     try {
         ReadNotes(Path("note.txt"), 11);
         FAIL();
