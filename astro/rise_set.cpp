@@ -131,8 +131,9 @@ TDateTime RiseSetTransit(bool sun, RiseSetEvent event, TDateTime Date, Extended 
     context.Latitude = latitude;
     context.Longitude = longitude;
 
-    // Places at 00:00 of the day before, the day and the day after.
-    const TDateTime day = std::trunc(Date);
+    // Places at 00:00 of the day before, the day and the day after. Days
+    // count linearly, before 1899-12-30 too: the day is the floor.
+    const TDateTime day = std::floor(Date);
     SkyPosition places[3];
     for (int i = 0; i < 3; ++i) {
         const TDateTime t = day + (i - 1);

@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 
+#include "app/engine/almanac_range.h"
 #include "app/engine/angle_text.h"
 #include "app/engine/stored_files.h"
 #include "astro/errors.h"
@@ -9,6 +10,13 @@
 namespace veltrano {
 
 namespace {
+
+// "0001-01-01 to 9999-03-20"
+QString AlmanacDays()
+{
+    return FirstAlmanacDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" to ") +
+           LastAlmanacDate().toString(QStringLiteral("yyyy-MM-dd"));
+}
 
 // Blanks and underscores alike, letters in any case: "reggio emilia" finds Reggio_Emilia.
 QString PlaceKey(QString name)
@@ -44,6 +52,9 @@ QDate ArgumentDate(const QString& text)
     const QDate date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
     if (!date.isValid() || date.year() < 1)
         throw BadArgument(QStringLiteral("--date: '%1' is not a date of the form YYYY-MM-DD").arg(text));
+    if (date < FirstAlmanacDate() || date > LastAlmanacDate())
+        throw BadArgument(QStringLiteral("--date: %1 is outside the days the almanac can compute (%2)")
+                              .arg(text, AlmanacDays()));
     return date;
 }
 
@@ -58,7 +69,7 @@ AlmanacRequest ReadAlmanacRequest(const QCoreApplication& app)
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption date(QStringLiteral("date"),
-                                  QStringLiteral("The day (default: today, local date)."),
+                                  QStringLiteral("The day, %1 (default: today, local date).").arg(AlmanacDays()),
                                   QStringLiteral("YYYY-MM-DD"));
     const QCommandLineOption lat(QStringLiteral("lat"),
                                  QStringLiteral("Latitude, north positive, as DEGREES:MINUTES:SECONDS "

@@ -267,4 +267,34 @@ TEST_F(Cli, WithoutADateTellsToday)
     EXPECT_TRUE(r.out.startsWith(QStringLiteral("Almanacco del ")));
 }
 
+// Before 1900 the Sun rises in the morning and sets in the evening, as after.
+TEST_F(Cli, ADayBefore1900ShowsItsOwnTimes)
+{
+    env_.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
+    const QJsonObject json = Json(Run({QStringLiteral("--date"), QStringLiteral("1899-06-21"), QStringLiteral("--json")}));
+    const QJsonObject labels = json[QStringLiteral("labels")].toObject();
+    EXPECT_TRUE(labels[QStringLiteral("albas")].toString().startsWith(QStringLiteral("03:")));
+    EXPECT_TRUE(labels[QStringLiteral("tramontos")].toString().startsWith(QStringLiteral("18:")));
+    EXPECT_EQ(labels[QStringLiteral("DurataGiorno")].toString(), QStringLiteral("15h 13m"));
+    const QJsonObject albas = json[QStringLiteral("instants")].toObject()[QStringLiteral("albas")].toObject();
+    EXPECT_TRUE(albas[QStringLiteral("utc")].toString().startsWith(QStringLiteral("1899-06-21T03:")));
+}
+
+// The days offered are those whose almanac can be computed, and --help says so.
+TEST_F(Cli, TakesTheDaysTheAlmanacCanCompute)
+{
+    for (const char* day : {"0001-01-01", "9999-03-20"}) {
+        const Result r = Run({QStringLiteral("--date"), QLatin1String(day), QStringLiteral("--week")});
+        EXPECT_EQ(r.exitCode, 0) << day << r.err.toStdString();
+    }
+    const Result late = Run({QStringLiteral("--date"), QStringLiteral("9999-03-21")});
+    EXPECT_EQ(late.exitCode, 2);
+    EXPECT_TRUE(late.err.startsWith(QStringLiteral(
+        "veltrano-almanac: --date: 9999-03-21 is outside the days the almanac can compute "
+        "(0001-01-01 to 9999-03-20)")))
+        << late.err.toStdString();
+    EXPECT_EQ(late.out, QString());
+    EXPECT_TRUE(Run({QStringLiteral("--help")}).out.contains(QStringLiteral("0001-01-01 to 9999-03-20")));
+}
+
 }  // namespace

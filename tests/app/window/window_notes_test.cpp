@@ -37,7 +37,8 @@ TEST_F(NotesTest, AUnicodeFileOfAWindowsEditorIsReadAndKept)
 {
     const QString text = QString::fromUtf8("Città\nperché 🌙");
     QByteArray stored("\xFF\xFE");
-    for (const QChar c : QString(text).replace(u'\n', QStringLiteral("\r\n"))) {
+    const QString lines = QString(text).replace(u'\n', QStringLiteral("\r\n"));
+    for (const QChar c : lines) {
         stored += static_cast<char>(c.unicode() & 0xFF);
         stored += static_cast<char>(c.unicode() >> 8);
     }
