@@ -297,4 +297,21 @@ TEST_F(Cli, TakesTheDaysTheAlmanacCanCompute)
     EXPECT_TRUE(Run({QStringLiteral("--help")}).out.contains(QStringLiteral("0001-01-01 to 9999-03-20")));
 }
 
+// A zone that cannot be read (a folder, a device, a rule beyond POSIX's
+// limits) gives universal time, at once.
+TEST_F(Cli, AnUnreadableZoneGivesUniversalTime)
+{
+    env_.insert(QStringLiteral("TZ"), QStringLiteral("UTC0"));
+    const QString universal = Json(Run(Day + QStringList{QStringLiteral("--json")}))[QStringLiteral("labels")]
+                                  .toObject()[QStringLiteral("albas")]
+                                  .toString();
+    EXPECT_EQ(universal, QStringLiteral("06:36:13"));
+    for (const char* tz : {"Europe", "/", "/dev/zero", "<+99>-999:59:59"}) {
+        env_.insert(QStringLiteral("TZ"), QLatin1String(tz));
+        const Result r = Run(Day + QStringList{QStringLiteral("--json")});
+        EXPECT_EQ(r.exitCode, 0) << tz << r.err.toStdString();
+        EXPECT_EQ(Json(r)[QStringLiteral("labels")].toObject()[QStringLiteral("albas")].toString(), universal) << tz;
+    }
+}
+
 }  // namespace
