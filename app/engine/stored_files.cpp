@@ -72,20 +72,20 @@ QString WithCrLfBreaks(const QString& text)
     return result;
 }
 
+// The error number of a call that failed; never 0, which names no error.
+int FailedCallError()
+{
+    return errno != 0 ? errno : EIO;
+}
+
 // Reads a whole file whose opening failure raises through onOpenError.
 template <typename OnOpenError>
 QByteArray ReadAll(const QString& path, OnOpenError onOpenError)
 {
     QFile file(path);
     errno = 0;
-    if (!file.open(QIODevice::ReadOnly)) onOpenError(errno);
+    if (!file.open(QIODevice::ReadOnly)) onOpenError(FailedCallError());
     return file.readAll();
-}
-
-// The error number of a call that failed; never 0, which names no error.
-int FailedCallError()
-{
-    return errno != 0 ? errno : EIO;
 }
 
 // Every byte to the file descriptor, or the error number of the write that
