@@ -85,6 +85,10 @@ TEST_F(NotesTest, EveryTextTheMemoHoldsComesBackAfterACloseAndAStart)
         TForm1& again = CloseAndStartAgain();
         EXPECT_EQ(again.NotesText(), QString::fromUtf8(fixed));
     }
+    // A NUL pasted into the memo is its text as the symbol that shows it.
+    form_->note->setPlainText(QStringLiteral("a\0b"));
+    EXPECT_EQ(form_->NotesText(), QStringLiteral("a\u2400b"));
+    EXPECT_EQ(CloseAndStartAgain().NotesText(), QStringLiteral("a\u2400b"));
     EXPECT_TRUE(Errors().isEmpty());
 }
 
