@@ -154,8 +154,9 @@ detail::PassContext PassContextFor(bool sun, RiseSetEvent event, TDateTime Date,
     context.Longitude = longitude;
 
     // Places at 00:00 of the day before, the day and the day after; the
-    // Moon's as seen from the site.
-    const TDateTime day = std::trunc(Date);
+    // Moon's as seen from the site. Days count linearly, before 1899-12-30
+    // too: the day is the floor.
+    const TDateTime day = std::floor(Date);
     SkyPosition places[3];
     for (int i = 0; i < 3; ++i) {
         const TDateTime t = day + (i - 1);
@@ -200,7 +201,7 @@ TDateTime RiseSetTransit(bool sun, RiseSetEvent event, TDateTime Date, Extended 
     case AstronomicalDusk: fraction = m.Setting; break;
     case Transit: break;
     }
-    const TDateTime result = static_cast<TDateTime>(std::trunc(Date) + fraction);
+    const TDateTime result = static_cast<TDateTime>(std::floor(Date) + fraction);
     scope.Check();
     return RequireFinite(result);
 }

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include "app/cli/place_names.h"
+#include "app/engine/almanac_range.h"
 #include "app/engine/angle_text.h"
 #include "app/engine/storage_location.h"
 #include "app/engine/date_time_fields.h"
@@ -13,6 +14,13 @@
 namespace veltrano {
 
 namespace {
+
+// "0001-01-01 to 9999-03-20"
+QString AlmanacDays()
+{
+    return FirstAlmanacDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" to ") +
+           LastAlmanacDate().toString(QStringLiteral("yyyy-MM-dd"));
+}
 
 // Where an angle text came from: a line of a stored file, or the command line.
 struct TextOrigin {
@@ -68,6 +76,9 @@ QDate ArgumentDate(const QString& text)
     const QDate date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
     if (!date.isValid() || date.year() < 1)
         throw BadArgument(QStringLiteral("--date: '%1' is not a date of the form YYYY-MM-DD").arg(text));
+    if (date < FirstAlmanacDate() || date > LastAlmanacDate())
+        throw BadArgument(QStringLiteral("--date: %1 is outside the days the almanac can compute (%2)")
+                              .arg(text, AlmanacDays()));
     return date;
 }
 
@@ -137,7 +148,7 @@ AlmanacRequest ReadAlmanacRequest(const QCoreApplication& app, bool& jsonAsked)
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption date(QStringLiteral("date"),
-                                  QStringLiteral("The day (default: today, local date)."),
+                                  QStringLiteral("The day, %1 (default: today, local date).").arg(AlmanacDays()),
                                   QStringLiteral("YYYY-MM-DD"));
     const QCommandLineOption days(QStringLiteral("days"),
                                   QStringLiteral("N consecutive days from --date (default 1); "
@@ -203,6 +214,9 @@ AlmanacRequest ReadAlmanacRequest(const QCoreApplication& app, bool& jsonAsked)
     request.date = parser.isSet(date) ? ArgumentDate(parser.value(date)) : QDate::currentDate();
     request.daysGiven = parser.isSet(days);
     if (request.daysGiven) request.days = ArgumentDays(parser.value(days));
+    if (request.date.addDays(request.days - 1) > LastAlmanacDate())
+        throw BadArgument(QStringLiteral("--days: the last day would be after %1, the last the almanac can compute")
+                              .arg(LastAlmanacDate().toString(QStringLiteral("yyyy-MM-dd"))));
 
     // The texts the window would start with, then the place, then the options.
     request.latitudeText = DesignLatitudeText.toString();

@@ -32,12 +32,14 @@ void CivilFromDayNumber(long long dayNumber, DateTimeFields& f)
     f.Year = static_cast<int>(yoe + era * 400 + (f.Month <= 2 ? 1 : 0));
 }
 
-// The day number (0001-01-01 = 1) and the milliseconds of the day.
+// The day number (0001-01-01 = 1) and the milliseconds of the day. A
+// TDateTime counts days linearly, before 1899-12-30 as after it: the date is
+// the floor and the rest the time of day (-1.25 is 28 December 1899, 18:00).
 void SplitInstant(astro::TDateTime t, long long& dayNumber, long long& msecs)
 {
     if (!std::isfinite(t) || std::fabs(t) > 3.0e6) RaiseDecode();
-    const double whole = std::trunc(t);
-    msecs = std::llround(std::nearbyint(std::fabs(t - whole) * MSecsPerDay));
+    const double whole = std::floor(t);
+    msecs = std::llround(std::nearbyint((t - whole) * MSecsPerDay));
     dayNumber = static_cast<long long>(whole) + DaysFrom0001To1899;
     if (msecs >= MSecsPerDay) {  // 23:59:59.9996 is already the next day
         msecs -= MSecsPerDay;

@@ -6,9 +6,9 @@
 
 namespace veltrano {
 
-// The whole fields of an instant rounded to the millisecond. Before
-// 1899-12-30 the date part is truncated toward zero and the time of day is
-// the absolute fraction, as a negative TDateTime reads.
+// The whole fields of an instant rounded to the millisecond. A TDateTime is
+// a linear count of days: the date is its floor, also before 1899-12-30, and
+// the time of day what is left.
 struct DateTimeFields {
     int Year = 0;
     int Month = 0;

@@ -134,7 +134,7 @@ QString FormatDateTime(QStringView pattern, astro::TDateTime t, const LocaleForm
                 out += n == 1 ? QString::number(f.Month) : TwoDigits(f.Month);
             afterHour = false;
         } else if (lower == u'y') {
-            out += n <= 2 ? TwoDigits(f.Year % 100) : QString::number(f.Year);
+            out += n <= 2 ? TwoDigits(f.Year % 100) : QStringLiteral("%1").arg(f.Year, 4, 10, QLatin1Char('0'));
             afterHour = false;
         } else if (lower == u'h') {
             out += n == 1 ? QString::number(f.Hour) : TwoDigits(f.Hour);

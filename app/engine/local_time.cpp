@@ -1,5 +1,7 @@
 #include "app/engine/local_time.h"
 
+#include <cmath>
+
 #include "app/engine/date_time_fields.h"
 #include "astro/calendar.h"
 
@@ -43,6 +45,11 @@ astro::TDateTime Transition(astro::TDateTime inYear, const ZoneRuleSource& zone,
     return TransitionInYear(DecodeDateTime(inYear).Year, (*rule).*which);
 }
 
+long long WholeMilliseconds(astro::TDateTime t)
+{
+    return std::llround(t * 86400000.0);
+}
+
 }  // namespace
 
 astro::TDateTime StandardTransition(astro::TDateTime inYear, const ZoneRuleSource& zone)
@@ -63,18 +70,21 @@ astro::TDateTime UtcToLocal(astro::TDateTime universal, const ZoneRuleSource& zo
     if (rule->StandardDate.wMonth == 0) return standard;
 
     const int year = DecodeDateTime(standard).Year;
-    const astro::TDateTime daylightStart = TransitionInYear(year, rule->DaylightDate);
+    // Clock readings in whole milliseconds, so that an instant on a
+    // transition compares equal to it.
+    const long long now = WholeMilliseconds(standard);
+    const long long daylightStart = WholeMilliseconds(TransitionInYear(year, rule->DaylightDate));
     // The standard transition is read on the daylight clock: compare it on the
     // standard one, so that the hour after the clocks go back is standard time.
-    const astro::TDateTime daylightEnd =
-        TransitionInYear(year, rule->StandardDate, rule->DaylightBias);
+    const long long daylightEnd =
+        WholeMilliseconds(TransitionInYear(year, rule->StandardDate, rule->DaylightBias));
 
-    // Both ends belong to daylight time. Where daylight time spans the turn of
-    // the year (southern hemisphere) it runs from the start to the year's end
-    // and from the year's beginning to the end.
-    const bool daylight = daylightStart <= daylightEnd
-                              ? daylightStart <= standard && standard <= daylightEnd
-                              : standard >= daylightStart || standard <= daylightEnd;
+    // Daylight time runs from its start, included, to its end, excluded: the
+    // instant the clocks go back already reads standard time. Where it spans
+    // the turn of the year (southern hemisphere) it runs from the start to
+    // the year's end and from the year's beginning to the end.
+    const bool daylight = daylightStart <= daylightEnd ? daylightStart <= now && now < daylightEnd
+                                                       : now >= daylightStart || now < daylightEnd;
     return daylight ? static_cast<astro::TDateTime>(standard + OffsetDays(rule->DaylightBias))
                     : standard;
 }

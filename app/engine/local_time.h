@@ -9,8 +9,10 @@ namespace veltrano {
 // no rule to read (or the rule has no daylight saving).
 inline constexpr astro::TDateTime NoTransition = -693593.0;
 
-// The universal instant as local clock time, daylight saving included. Without
-// a readable rule the instant is taken as local time already (UTC).
+// The universal instant as local clock time, daylight saving included: from
+// the daylight transition, included, to the standard one, excluded (from the
+// instant the clocks go back, they show standard time). Without a readable
+// rule the instant is taken as local time already (UTC).
 astro::TDateTime UtcToLocal(astro::TDateTime universal, const ZoneRuleSource& zone);
 
 // The local clock instant at which standard time begins in the calendar year

@@ -32,9 +32,9 @@ struct LocaleFormats {
 // A value that is not finite raises astro::EInvalidOp or astro::EOverflow.
 QString FormatFixedOneDecimal(astro::Extended value, const LocaleFormats& formats);
 
-// A date-time pattern: d, dd, m, mm, mmmm, yy, yyyy, h, hh, n, nn, s, ss
-// ("m"/"mm" right after an hour field are minutes), "/" and ":" print the
-// separators, anything else prints as it is.
+// A date-time pattern: d, dd, m, mm, mmmm, yy, yyyy (always four digits), h,
+// hh, n, nn, s, ss ("m"/"mm" right after an hour field are minutes), "/" and
+// ":" print the separators, anything else prints as it is.
 QString FormatDateTime(QStringView pattern, astro::TDateTime t, const LocaleFormats& formats);
 
 // The patterns of the almanac.

@@ -2,8 +2,8 @@
 // footer) mapped onto the yearly recurring rule the conversion works on.
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "app/engine/zone_rule.h"
 
@@ -22,6 +22,14 @@ struct PosixTransition {
     int day = 0;
     long seconds = 2 * 3600;
 };
+
+// POSIX allows offsets of up to 24 hours; a transition's time of day may run
+// from -167 to 167 hours (the extension zone files use, e.g. "M3.4.4/26").
+constexpr long MaxOffsetHours = 24;
+constexpr long MaxTransitionHours = 167;
+
+// Zone files are a few kilobytes: anything much larger is no zone file.
+constexpr std::uintmax_t MaxZoneFileBytes = 1 << 20;
 
 class Reader {
 public:
@@ -59,17 +67,18 @@ public:
         return digits > 0;
     }
 
-    // [+|-]hh[:mm[:ss]] in seconds.
-    bool Time(long& seconds)
+    // [+|-]hh[:mm[:ss]] in seconds, hours up to maxHours, minutes and seconds
+    // up to 59.
+    bool Time(long& seconds, long maxHours)
     {
         const bool negative = Take('-');
         if (!negative) Take('+');
         long hours = 0;
         long minutes = 0;
         long secs = 0;
-        if (!Number(hours, 3)) return false;
-        if (Take(':') && !Number(minutes, 2)) return false;
-        if (Take(':') && !Number(secs, 2)) return false;
+        if (!Number(hours, 3) || hours > maxHours) return false;
+        if (Take(':') && (!Number(minutes, 2) || minutes > 59)) return false;
+        if (Take(':') && (!Number(secs, 2) || secs > 59)) return false;
         seconds = hours * 3600 + minutes * 60 + secs;
         if (negative) seconds = -seconds;
         return true;
@@ -98,7 +107,7 @@ public:
             t.kind = PosixTransition::Kind::DayOfYear;
             t.day = static_cast<int>(value);
         }
-        if (Take('/')) return Time(t.seconds);
+        if (Take('/')) return Time(t.seconds, MaxTransitionHours);
         return true;
     }
 
@@ -161,7 +170,7 @@ std::optional<ZoneRule> ParsePosixZoneRule(std::string_view text)
 {
     Reader in(text);
     long standardOffset = 0;  // POSIX offsets count west positive: UT minus local
-    if (!in.Name() || !in.Time(standardOffset)) return std::nullopt;
+    if (!in.Name() || !in.Time(standardOffset, MaxOffsetHours)) return std::nullopt;
 
     ZoneRule rule;
     rule.Bias = static_cast<std::int32_t>(MinutesOf(standardOffset));
@@ -169,7 +178,7 @@ std::optional<ZoneRule> ParsePosixZoneRule(std::string_view text)
 
     if (!in.Name()) return std::nullopt;
     long daylightOffset = standardOffset - 3600;
-    if (in.Peek() != ',' && !in.AtEnd() && !in.Time(daylightOffset)) return std::nullopt;
+    if (in.Peek() != ',' && !in.AtEnd() && !in.Time(daylightOffset, MaxOffsetHours)) return std::nullopt;
 
     // Without transitions the C library's default applies (the US rule).
     PosixTransition start{PosixTransition::Kind::MonthWeekDay, 3, 2, 0, 0, 2 * 3600};
@@ -204,9 +213,15 @@ std::optional<std::string> TzifFooter(std::string_view content)
 
 std::optional<ZoneRule> RuleFromTzifFile(const std::string& path)
 {
+    // Only a regular file of a zone file's size: a folder or a device
+    // (/dev/zero) is no zone, and reading one would fail or never end.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error || size > MaxZoneFileBytes) return std::nullopt;
     std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    const std::string content{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    std::string content(static_cast<std::size_t>(size), '\0');
+    if (!file.read(content.data(), static_cast<std::streamsize>(size))) return std::nullopt;
     const std::optional<std::string> footer = TzifFooter(content);
     if (!footer) return std::nullopt;
     return ParsePosixZoneRule(*footer);

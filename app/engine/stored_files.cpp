@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -70,31 +72,57 @@ QString WithCrLfBreaks(const QString& text)
     return result;
 }
 
+// The error number of a call that failed; never 0, which names no error.
+int FailedCallError()
+{
+    return errno != 0 ? errno : EIO;
+}
+
 // Reads a whole file whose opening failure raises through onOpenError.
 template <typename OnOpenError>
 QByteArray ReadAll(const QString& path, OnOpenError onOpenError)
 {
     QFile file(path);
     errno = 0;
-    if (!file.open(QIODevice::ReadOnly)) onOpenError(errno);
+    if (!file.open(QIODevice::ReadOnly)) onOpenError(FailedCallError());
     return file.readAll();
 }
 
-// Replaces the file in one step; onError raises with the failing call's errno.
+// Every byte to the file descriptor, or the error number of the write that
+// stopped short. The descriptor is written directly: a buffer would accept
+// what the disk then refuses, unnoticed.
+int WriteEveryByte(int fd, const QByteArray& bytes)
+{
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, static_cast<std::size_t>(left));
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return FailedCallError();
+        }
+        if (written == 0) return EIO;
+        data += written;
+        left -= written;
+    }
+    // Some file systems report a full disk only when the data goes out.
+    if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS && errno != ENOTSUP)
+        return FailedCallError();
+    return 0;
+}
+
+// Replaces the file in one step, once every byte is in the new one; onError
+// raises with the failing call's error number and the old file stays whole.
 template <typename OnError>
 void WriteAll(const QString& path, const QByteArray& bytes, OnError onError)
 {
     QSaveFile file(path);
     errno = 0;
-    if (!file.open(QIODevice::WriteOnly)) onError(errno);
+    if (!file.open(QIODevice::WriteOnly)) onError(FailedCallError());
+    // On an error the new file goes with `file`, unused.
+    if (const int error = WriteEveryByte(file.handle(), bytes)) onError(error);
     errno = 0;
-    if (file.write(bytes) != bytes.size()) {
-        const int error = errno;
-        file.cancelWriting();
-        onError(error);
-    }
-    errno = 0;
-    if (!file.commit()) onError(errno);
+    if (!file.commit()) onError(FailedCallError());
 }
 
 }  // namespace
@@ -135,21 +163,25 @@ void WriteSettings(const QString& path, const SettingsTexts& texts)
     WriteAll(path, EncodeStoredText(texts.Latitude + CrLf + texts.Longitude + CrLf), RaiseIoError);
 }
 
-QString ReadNotes(const QString& path, qsizetype capacity)
+NotesContent ReadNotes(const QString& path, qsizetype capacity)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw EFOpenError("Cannot open file " + FullPath(path));
     // A character takes at least one byte: refuse what cannot fit unread.
     if (file.size() > 4 * capacity) throw EMemoCapacity("Text exceeds memo capacity");
-    const QString notes = WithCrLfBreaks(UpToNul(DecodeStoredText(file.readAll())));
-    if (notes.size() > capacity) throw EMemoCapacity("Text exceeds memo capacity");
+    NotesContent notes;
+    notes.Text = WithCrLfBreaks(DecodeStoredText(file.readAll(), &notes.Whole));
+    notes.Text.replace(QChar(u'\0'), VisibleNul);
+    if (notes.Text.size() > capacity) throw EMemoCapacity("Text exceeds memo capacity");
     return notes;
 }
 
 void WriteNotes(const QString& path, const QString& text)
 {
-    WriteAll(path, EncodeStoredText(WithCrLfBreaks(text)), [&](int) {
+    QString stored = WithCrLfBreaks(text);
+    stored.replace(VisibleNul, QChar(u'\0'));
+    WriteAll(path, EncodeStoredText(stored), [&](int) {
         throw EFCreateError("Cannot create file " + FullPath(path));
     });
 }

@@ -27,10 +27,10 @@ public:
     using Exception::Exception;
 };
 
-// The three files kept in the program's own folder. Text files are read as
-// UTF-8 when valid, otherwise as Windows-1252; written in Windows-1252 when
-// every character fits, otherwise UTF-8. Every write replaces the file
-// atomically, so a failed save leaves the old file whole. Errors are
+// The three files kept in the program's own folder. Text is read and written
+// as text_encoding.h says, so that what is saved reads back unchanged. Every
+// write puts each byte into a new file before that replaces the old one, so a
+// failed save (a full disk too) leaves the old file whole. Errors are
 // astro::Exception with the run time's messages.
 inline constexpr char PlacesFileName[] = "luoghi.ini";
 inline constexpr char SettingsFileName[] = "veltrano.ini";
@@ -59,14 +59,23 @@ std::optional<SettingsTexts> ReadSettings(const QString& path);
 // "Disk full" or "I/O error %d".
 void WriteSettings(const QString& path, const SettingsTexts& texts);
 
-// The content of the notes with every line break as CR LF, up to a NUL.
-// Raises "Cannot open file %s" (full path) when missing or unreadable and
-// "Text exceeds memo capacity" when larger than the capacity in characters.
-inline constexpr qsizetype MemoCapacity = 64 * 1024 * 1024;
-QString ReadNotes(const QString& path, qsizetype capacity = MemoCapacity);
+// A NUL of the notes file is shown as this symbol, never cut the text short;
+// the symbol is written back as a NUL.
+inline constexpr QChar VisibleNul = u'\u2400';  // SYMBOL FOR NULL
 
-// The text exactly, line breaks written as CR LF, none added at the end.
-// Raises "Cannot create file %s" (full path).
+struct NotesContent {
+    QString Text;       // every line break as CR LF, each NUL as VisibleNul
+    bool Whole = true;  // false when some bytes were no character (broken UTF-16)
+};
+
+// The whole content of the notes. Raises "Cannot open file %s" (full path)
+// when missing or unreadable and "Text exceeds memo capacity" when larger
+// than the capacity in characters.
+inline constexpr qsizetype MemoCapacity = 64 * 1024 * 1024;
+NotesContent ReadNotes(const QString& path, qsizetype capacity = MemoCapacity);
+
+// The text exactly, line breaks written as CR LF, none added at the end, a
+// NUL or VisibleNul as a NUL. Raises "Cannot create file %s" (full path).
 void WriteNotes(const QString& path, const QString& text);
 
 }  // namespace veltrano

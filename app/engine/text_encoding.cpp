@@ -1,7 +1,9 @@
 #include "app/engine/text_encoding.h"
 
 #include <array>
+#include <optional>
 
+#include <QByteArrayView>
 #include <QStringDecoder>
 
 namespace veltrano {
@@ -32,18 +34,48 @@ int ToWindows1252(char16_t c)
     return -1;
 }
 
-}  // namespace
-
-QString DecodeStoredText(const QByteArray& bytes)
+QString FromWindows1252(QByteArrayView bytes)
 {
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError()) return text;
-
-    text.clear();
+    QString text;
     text.reserve(bytes.size());
     for (const char byte : bytes) text += QChar(FromWindows1252(static_cast<unsigned char>(byte)));
     return text;
+}
+
+// The bytes in the encoding, or nothing when they are not valid in it. A
+// U+FEFF at their start is text, not a mark.
+std::optional<QString> Decoded(QStringConverter::Encoding encoding, QByteArrayView bytes)
+{
+    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless |
+                                         QStringConverter::Flag::ConvertInitialBom);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError() || !text.isValidUtf16()) return std::nullopt;
+    return text;
+}
+
+const QByteArray Utf8Mark("\xEF\xBB\xBF");
+
+}  // namespace
+
+QString DecodeStoredText(const QByteArray& bytes, bool* whole)
+{
+    if (whole) *whole = true;
+    const QByteArrayView all(bytes);
+    const auto utf16 = [&](QStringConverter::Encoding encoding) -> QString {
+        const QByteArrayView body = all.sliced(2);
+        if (body.size() % 2 == 0) {
+            if (std::optional<QString> text = Decoded(encoding, body)) return *text;
+        }
+        if (whole) *whole = false;  // what can be read, bad units replaced
+        QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless |
+                                             QStringConverter::Flag::ConvertInitialBom);
+        return decoder.decode(body);
+    };
+    if (all.startsWith("\xFF\xFE")) return utf16(QStringConverter::Utf16LE);
+    if (all.startsWith("\xFE\xFF")) return utf16(QStringConverter::Utf16BE);
+    const QByteArrayView body = all.startsWith(Utf8Mark) ? all.sliced(Utf8Mark.size()) : all;
+    if (std::optional<QString> text = Decoded(QStringConverter::Utf8, body)) return *text;
+    return FromWindows1252(all);
 }
 
 QByteArray EncodeStoredText(const QString& text)
@@ -52,10 +84,11 @@ QByteArray EncodeStoredText(const QString& text)
     bytes.reserve(text.size());
     for (const QChar c : text) {
         const int byte = ToWindows1252(c.unicode());
-        if (byte < 0) return text.toUtf8();
+        if (byte < 0) break;
         bytes += static_cast<char>(byte);
     }
-    return bytes;
+    if (bytes.size() == text.size() && DecodeStoredText(bytes) == text) return bytes;
+    return Utf8Mark + text.toUtf8();
 }
 
 }  // namespace veltrano

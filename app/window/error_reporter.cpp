@@ -5,12 +5,25 @@
 
 namespace veltrano {
 
+namespace {
+
+void ShowBox(QWidget* owner, QMessageBox::Icon icon, const QString& boxText)
+{
+    QWidget* parent = owner && owner->isVisible() ? owner : nullptr;
+    QMessageBox box(icon, QGuiApplication::applicationDisplayName(), boxText, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+}  // namespace
+
 void MessageBoxErrorReporter::ShowError(const QString& boxText)
 {
-    QWidget* parent = parent_ && parent_->isVisible() ? parent_ : nullptr;
-    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), boxText,
-                    QMessageBox::Ok, parent);
-    box.exec();
+    ShowBox(parent_, QMessageBox::Critical, boxText);
+}
+
+void MessageBoxErrorReporter::ShowWarning(const QString& boxText)
+{
+    ShowBox(parent_, QMessageBox::Warning, boxText);
 }
 
 }  // namespace veltrano

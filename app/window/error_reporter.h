@@ -12,6 +12,8 @@ class ErrorReporter {
 public:
     virtual ~ErrorReporter() = default;
     virtual void ShowError(const QString& boxText) = 0;
+    // A warning about what happens next; a record keeps it with the errors.
+    virtual void ShowWarning(const QString& boxText) { ShowError(boxText); }
 };
 
 // The application's error box: modal, the application title as caption, the
@@ -20,6 +22,7 @@ class MessageBoxErrorReporter : public ErrorReporter {
 public:
     explicit MessageBoxErrorReporter(QWidget* parent = nullptr) : parent_(parent) {}
     void ShowError(const QString& boxText) override;
+    void ShowWarning(const QString& boxText) override;  // the warning icon
 
 private:
     QWidget* parent_;

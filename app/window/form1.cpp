@@ -59,6 +59,17 @@ void SortLikeTheSystem(QStringList& items)
     });
 }
 
+// What a close that could not save says after its error boxes.
+QString UnsavedAtCloseText(bool settingsUnsaved, bool notesUnsaved)
+{
+    const QString what = !notesUnsaved     ? QStringLiteral("Le coordinate non sono state salvate.")
+                         : settingsUnsaved ? QStringLiteral("Le coordinate e le note non sono state salvate.")
+                                           : QStringLiteral("Le note non sono state salvate.");
+    return what + QStringLiteral(" La finestra resta aperta, così si possono copiare le note o sistemare"
+                                 " la cartella. Chiudendola di nuovo il programma termina; se il"
+                                 " salvataggio non riesce ancora, termina senza salvare.");
+}
+
 }  // namespace
 
 TForm1::TForm1(Options options)
@@ -165,11 +176,12 @@ void TForm1::FormCreate()
 
 bool TForm1::FormClose()
 {
-    const bool saved = SaveStoredFiles();
-    if (saved || closeFailedBefore_) return true;
+    const UnsavedFiles unsaved = SaveStoredFiles();
+    if (!unsaved.Any() || closeFailedBefore_) return true;
     // Stay open once, so that the notes can be copied or the folder mended;
-    // a second close ends the program whatever happens.
+    // a second close ends the program whatever happens. The user is told so.
     closeFailedBefore_ = true;
+    if (errorReporter_) errorReporter_->ShowWarning(UnsavedAtCloseText(unsaved.Settings, unsaved.Notes));
     return false;
 }
 
@@ -301,38 +313,42 @@ void TForm1::LoadSettings()
 void TForm1::LoadNotes()
 {
     const QString path = files_.notesFile;
-    const bool loaded = RunHandler([this, &path] {
-        QString text = ReadNotes(path);
-        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        note->setPlainText(text);
+    bool whole = false;
+    const bool loaded = RunHandler([this, &path, &whole] {
+        NotesContent notes = ReadNotes(path);
+        notes.Text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        note->setPlainText(notes.Text);
         note->document()->setModified(false);
+        whole = notes.Whole;
     });
-    keepNotesFile_ = !loaded && QFileInfo::exists(path);
+    keepNotesFile_ = (!loaded || !whole) && QFileInfo::exists(path);
 }
 
 QString TForm1::NotesText() const
 {
     // The raw text keeps non-breaking spaces; paragraph and line separators
-    // are the memo's line breaks.
+    // are the memo's line breaks. A NUL pasted in shows as the notes file's
+    // NUL does.
     QString text = note->document()->toRawText();
     text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    text.replace(QChar(u'\0'), VisibleNul);
     return text;
 }
 
-bool TForm1::SaveStoredFiles()
+TForm1::UnsavedFiles TForm1::SaveStoredFiles()
 {
     // Each file is tried and each failure shown: a settings file that cannot
     // be written does not cost the notes.
-    const bool settingsSaved = RunHandler([this] {
+    UnsavedFiles unsaved;
+    unsaved.Settings = !RunHandler([this] {
         WriteSettings(files_.settingsFile, {Edit1->text(), Edit2->text()});
     });
-    bool notesSaved = true;
     // A notes file that could not be loaded is not replaced by an untouched memo.
     if (!keepNotesFile_ || note->document()->isModified()) {
-        notesSaved = RunHandler([this] { WriteNotes(files_.notesFile, NotesText()); });
+        unsaved.Notes = !RunHandler([this] { WriteNotes(files_.notesFile, NotesText()); });
     }
-    return settingsSaved && notesSaved;
+    return unsaved;
 }
 
 // ---- Where the almanac writes ------------------------------------------------

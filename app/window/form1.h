@@ -212,7 +212,12 @@ private:
     void LoadPlaces();
     void LoadSettings();
     void LoadNotes();
-    bool SaveStoredFiles();
+    struct UnsavedFiles {
+        bool Settings = false;
+        bool Notes = false;
+        bool Any() const { return Settings || Notes; }
+    };
+    UnsavedFiles SaveStoredFiles();
     StringGrid* Grid(AlmanacGrid grid) const;
 
     QString programDir_;
@@ -229,7 +234,7 @@ private:
     int handlerDepth_ = 0;
     std::exception_ptr pendingError_;
     bool closeFailedBefore_ = false;
-    bool keepNotesFile_ = false;           // note.txt exists but could not be loaded
+    bool keepNotesFile_ = false;           // note.txt exists but was not loaded whole
     bool calendarRefreshedBySelection_ = false;
 };
 

@@ -16,6 +16,7 @@
 #include <QTextCharFormat>
 #include <QToolButton>
 
+#include "app/engine/almanac_range.h"
 #include "app/engine/site.h"
 #include "app/window/caption_label.h"
 #include "app/window/design_fonts.h"
@@ -282,7 +283,7 @@ void TForm1::CreateCalendarPage()
     MonthCalendar1->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
     MonthCalendar1->setFirstDayOfWeek(Qt::Monday);
     MonthCalendar1->setGridVisible(false);
-    MonthCalendar1->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));  // the dates a TDateTime holds
+    MonthCalendar1->setDateRange(FirstAlmanacDate(), LastAlmanacDate());  // the days that can be computed
     // Black month, white days, a navy title (and selection), grey neighbours.
     QPalette p = MonthCalendar1->palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {

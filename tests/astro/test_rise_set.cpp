@@ -320,11 +320,11 @@ TEST(RiseSet, TheMoonAlwaysGivesOneInstant)
     EXPECT_GT(outside, 0) << "the fractions are reduced before their correction";
 }
 
-// The truncation of the date gives the day: negative dates count toward zero.
-TEST(RiseSet, TheDayIsTheDateTruncated)
+// The day is the floor of the date: before 1899-12-30 too, as days count linearly.
+TEST(RiseSet, TheDayIsTheFloorOfTheDate)
 {
-    const TDateTime date = -693500.75;  // a day in year 1
-    const TDateTime day = -693500;
+    const TDateTime date = -693500.75;  // a day in year 1, at 06:00
+    const TDateTime day = -693501;
     EXPECT_EQ(SolarRiseTime(date, 45, 350), SolarRiseTime(day, 45, 350));
     // Ten degrees east: noon 40 minutes before 12:00 UT, give or take the
     // equation of time.

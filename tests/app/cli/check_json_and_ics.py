@@ -34,7 +34,9 @@ class JsonFollowsItsSchema(unittest.TestCase):
         for arguments in (["--date", "2024-01-11", "--json"],
                           ["--date", "2024-10-26", "--days", "3", "--week", "--json"],
                           ["--now", "--at", "2024-01-11T10:00", "--json"],
-                          ["--date", "9999-12-30", "--days", "2", "--json"]):
+                          ["--date", "9999-03-19", "--days", "2", "--json"],
+                          ["--date", "2024-12-21", "--lat", "+69:39:00", "--lon", "+18:57:00",
+                           "--week", "--json"]):
             with self.subTest(arguments=arguments):
                 completed = subprocess.run([PROGRAM, *SITE, *arguments], env=ENV, capture_output=True)
                 self.validator.validate(json.loads(completed.stdout))

@@ -287,20 +287,6 @@ TEST_F(Cli, APolarDayShowsEveryValueThatExists)
                                                       QRegularExpression::CaseInsensitiveOption)));
 }
 
-TEST_F(Cli, AComputationThatFailsEndsTheRunWithItsMessage)
-{
-    // The seasons after 9999 cannot be computed.
-    const QStringList late = {QStringLiteral("--date"), QStringLiteral("9999-12-30"), QStringLiteral("--days"), QStringLiteral("2")};
-    const Result text = Run(late);
-    EXPECT_EQ(text.exitCode, 1);
-    EXPECT_TRUE(text.err.startsWith(QStringLiteral("veltrano-almanac: "))) << text.err.toStdString();
-    const Result json = Run(late + QStringList{QStringLiteral("--json")});
-    EXPECT_EQ(json.exitCode, 1);
-    const QJsonArray days = QJsonDocument::fromJson(json.out.toUtf8()).array();
-    ASSERT_FALSE(days.isEmpty());
-    EXPECT_TRUE(days.last()[QStringLiteral("error")][QStringLiteral("message")].isString());
-}
-
 TEST_F(Cli, ABadSavedAngleNamesItsFileAndLine)
 {
     WriteSettings("+41:48:00\r\nabc\r\n");
@@ -434,6 +420,59 @@ TEST_F(Cli, WithoutADateTellsToday)
     const Result r = Run({});
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_TRUE(r.out.startsWith(QStringLiteral("Almanacco del ")));
+}
+
+// Before 1900 the Sun rises in the morning and sets in the evening, as after.
+TEST_F(Cli, ADayBefore1900ShowsItsOwnTimes)
+{
+    env_.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
+    const QJsonObject json = Json(Run({QStringLiteral("--date"), QStringLiteral("1899-06-21"), QStringLiteral("--json")}));
+    const QJsonObject sun = json[QStringLiteral("sun")].toObject();
+    const QJsonObject rise = sun[QStringLiteral("rise")].toObject();
+    EXPECT_TRUE(rise[QStringLiteral("text")].toString().startsWith(QStringLiteral("03:")));
+    EXPECT_TRUE(rise[QStringLiteral("utc")].toString().startsWith(QStringLiteral("1899-06-21T03:")));
+    EXPECT_TRUE(sun[QStringLiteral("set")].toObject()[QStringLiteral("text")].toString().startsWith(QStringLiteral("18:")));
+    EXPECT_EQ(sun[QStringLiteral("day_length")].toObject()[QStringLiteral("text")].toString(), QStringLiteral("15h 13m"));
+}
+
+// The days offered are those whose almanac can be computed, and --help says so.
+TEST_F(Cli, TakesTheDaysTheAlmanacCanCompute)
+{
+    for (const char* day : {"0001-01-01", "9999-03-20"}) {
+        const Result r = Run({QStringLiteral("--date"), QLatin1String(day), QStringLiteral("--week")});
+        EXPECT_EQ(r.exitCode, 0) << day << r.err.toStdString();
+    }
+    const Result late = Run({QStringLiteral("--date"), QStringLiteral("9999-03-21")});
+    EXPECT_EQ(late.exitCode, 2);
+    EXPECT_TRUE(late.err.startsWith(QStringLiteral(
+        "veltrano-almanac: --date: 9999-03-21 is outside the days the almanac can compute "
+        "(0001-01-01 to 9999-03-20)")))
+        << late.err.toStdString();
+    EXPECT_EQ(late.out, QString());
+    EXPECT_TRUE(Run({QStringLiteral("--help")}).out.contains(QStringLiteral("0001-01-01 to 9999-03-20")));
+    const Result past = Run({QStringLiteral("--date"), QStringLiteral("9999-03-19"), QStringLiteral("--days"),
+                             QStringLiteral("3")});
+    EXPECT_EQ(past.exitCode, 2) << past.err.toStdString();
+    EXPECT_EQ(Run({QStringLiteral("--date"), QStringLiteral("9999-03-19"), QStringLiteral("--days"),
+                   QStringLiteral("2")}).exitCode, 0);
+}
+
+// A zone that cannot be read (a folder, a device, a rule beyond POSIX's
+// limits) gives universal time, at once.
+TEST_F(Cli, AnUnreadableZoneGivesUniversalTime)
+{
+    env_.insert(QStringLiteral("TZ"), QStringLiteral("UTC0"));
+    const auto sunrise = [](const QJsonObject& json) {
+        return json[QStringLiteral("sun")].toObject()[QStringLiteral("rise")].toObject()[QStringLiteral("text")].toString();
+    };
+    const QString universal = sunrise(Json(Run(Day + QStringList{QStringLiteral("--json")})));
+    EXPECT_EQ(universal, QStringLiteral("06:36:13"));
+    for (const char* tz : {"Europe", "/", "/dev/zero", "<+99>-999:59:59"}) {
+        env_.insert(QStringLiteral("TZ"), QLatin1String(tz));
+        const Result r = Run(Day + QStringList{QStringLiteral("--json")});
+        EXPECT_EQ(r.exitCode, 0) << tz << r.err.toStdString();
+        EXPECT_EQ(sunrise(Json(r)), universal) << tz;
+    }
 }
 
 }  // namespace

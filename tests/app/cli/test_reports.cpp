@@ -74,6 +74,22 @@ TEST(Reports, JsonGivesNullAndTheReason)
     EXPECT_FALSE(json.contains(QStringLiteral("error")));
 }
 
+// No day of the accepted range fails; should the astronomy raise all the
+// same, the day keeps what it reached and carries the message.
+TEST(Reports, JsonOfADayThatFailedCarriesItsMessage)
+{
+    const AlmanacRequest request = PolarRequest();
+    const FixedZoneRuleSource zone(std::nullopt);
+    CollectedAlmanac day = PolarDay();
+    day.error = QStringLiteral("Invalid argument to date encode.");
+    JsonReport report(request, zone);
+    JsonWriter writer;
+    report.Day(writer, day);
+    const QJsonObject json = QJsonDocument::fromJson(QByteArray::fromStdString(writer.Text())).object();
+    EXPECT_EQ(json[QStringLiteral("error")][QStringLiteral("message")].toString(), day.error);
+    EXPECT_TRUE(json[QStringLiteral("next_phases")][QStringLiteral("full")].isObject());
+}
+
 TEST(Ics, FoldsLongLinesAtSeventyFiveOctetsWithoutSplittingACharacter)
 {
     const std::string line = "SUMMARY:" + std::string(60, 'a') + "ààààààààààààà";  // 94 octets

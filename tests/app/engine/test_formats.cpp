@@ -96,18 +96,49 @@ TEST(FormatDateTime, RoundsToTheMillisecondBeforeTakingFields)
               QStringLiteral("20/03/24  10:59"));
 }
 
-TEST(FormatDateTime, ReadsDatesBeforeTheEpochAsNegativeValues)
+TEST(FormatDateTime, PrintsTheYearWithFourDigits)
 {
-    // -1.25: the date part truncated toward zero (29 December), the time of
-    // day from the absolute fraction (06:00).
-    EXPECT_EQ(FormatDateTime(ShortDateTimePattern, -1.25, Italian()), QStringLiteral("29/12/99  06:00"));
+    EXPECT_EQ(FormatDateTime(LongDateTimePattern, At(829, 3, 21, 6, 5), Italian()),
+              QStringLiteral("21 marzo 0829  06:05"));
+    EXPECT_EQ(FormatDateTime(u"yyyy", EncodeDate(1, 1, 1), Italian()), QStringLiteral("0001"));
+    EXPECT_EQ(FormatDateTime(ShortDateTimePattern, At(829, 3, 21, 6, 5), Italian()),
+              QStringLiteral("21/03/29  06:05"));
+}
+
+// A TDateTime counts days linearly: before 1899-12-30 too, the date is the
+// floor and the time of day the rest.
+TEST(DecodeDateTime, ReadsNegativeValuesAsTheDaysBeforeTheEpoch)
+{
+    EXPECT_EQ(FormatDateTime(ShortDateTimePattern, -1.25, Italian()), QStringLiteral("28/12/99  18:00"));
     EXPECT_EQ(FormatDateTime(LongDateTimePattern, -0.5, Italian()),
-              QStringLiteral("30 dicembre 1899  12:00"));
-    // 0.75 days before 15 October 1582 00:00 reads as that day at 18:00.
+              QStringLiteral("29 dicembre 1899  12:00"));
+    EXPECT_EQ(FormatDateTime(LongDateTimePattern, -1e-9, Italian()),  // rounds up to the epoch
+              QStringLiteral("30 dicembre 1899  00:00"));
     const DateTimeFields f = DecodeDateTime(EncodeDate(1582, 10, 15) - 0.75);
-    EXPECT_EQ(f.Year, 1582);
-    EXPECT_EQ(f.Day, 15);
-    EXPECT_EQ(f.Hour, 18);
+    EXPECT_EQ(f.Month, 10);
+    EXPECT_EQ(f.Day, 14);
+    EXPECT_EQ(f.Hour, 6);
+    EXPECT_EQ(DayOfTheWeek(-0.25), 5);  // 29 December 1899 was a Friday
+    EXPECT_EQ(DayOfTheWeek(EncodeDate(1899, 6, 21) + 0.75), 3);  // a Wednesday
+}
+
+// Encoding and decoding are inverse on both sides of the epoch, to the
+// millisecond; an instant that rounds up to the next day's 00:00 is that day.
+TEST(DecodeDateTime, RoundTripsAroundTheEpochAndBeforeIt)
+{
+    for (const QDate date : {QDate(1899, 12, 28), QDate(1899, 12, 29), QDate(1899, 12, 30), QDate(1899, 12, 31),
+                             QDate(1899, 6, 21), QDate(1582, 10, 15), QDate(1, 1, 1), QDate(1900, 1, 1)}) {
+        for (const int ms : {0, 1, 999, 6 * 3600000, 12 * 3600000 + 1, 86399999}) {
+            const astro::TDateTime t = DateToDateTime(date) + ms / 86400000.0;
+            const DateTimeFields f = DecodeDateTime(t);
+            EXPECT_EQ(QDate(f.Year, f.Month, f.Day), date) << date.toString(Qt::ISODate).toStdString() << " " << ms;
+            EXPECT_EQ(((f.Hour * 60 + f.Minute) * 60 + f.Second) * 1000 + f.Millisecond, ms)
+                << date.toString(Qt::ISODate).toStdString() << " " << ms;
+        }
+        const DateTimeFields next = DecodeDateTime(DateToDateTime(date) + 86399999.6 / 86400000.0);
+        EXPECT_EQ(QDate(next.Year, next.Month, next.Day), date.addDays(1));
+        EXPECT_EQ(next.Hour + next.Minute + next.Second + next.Millisecond, 0);
+    }
 }
 
 TEST(DecodeDateTime, RaisesOutsideTheCalendar)

@@ -96,6 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
         LocalCase{"just before daylight time", At(2002, 3, 31, 0, 59), At(2002, 3, 31, 1, 59)},
         LocalCase{"first daylight minute", At(2002, 3, 31, 1, 1), At(2002, 3, 31, 3, 1)},
         LocalCase{"last daylight minute", At(2002, 10, 27, 0, 59), At(2002, 10, 27, 2, 59)},
+        // from the instant the clocks go back they show standard time
+        LocalCase{"the clocks go back", At(2002, 10, 27, 1, 0), At(2002, 10, 27, 2, 0)},
         // the hour after the clocks go back is standard time, as clocks show it
         LocalCase{"after the clocks go back", At(2002, 10, 27, 1, 30), At(2002, 10, 27, 2, 30)},
         LocalCase{"a minute after", At(2002, 10, 27, 1, 1), At(2002, 10, 27, 2, 1)},
@@ -110,8 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Greenwich with daylight time from 01:00 on the last Sunday of March to
 // 02:00 (daylight time) on the last Sunday of October: with no bias the
 // standard local time is the universal instant itself, so the ends can be
-// met exactly.
-TEST(UtcToLocal, IncludesBothEndsOfTheDaylightWindow)
+// met exactly. Daylight time includes its start and ends at its end.
+TEST(UtcToLocal, DaylightTimeRunsFromItsStartUpToItsEnd)
 {
     ZoneRule rule;
     rule.DaylightBias = -60;
@@ -121,8 +123,10 @@ TEST(UtcToLocal, IncludesBothEndsOfTheDaylightWindow)
     ASSERT_EQ(DaylightTransition(At(2024, 1, 1, 0, 0), zone), At(2024, 3, 31, 1, 0));
     ExpectSameMinute(UtcToLocal(At(2024, 3, 31, 1, 0), zone), At(2024, 3, 31, 2, 0));
     ExpectSameMinute(UtcToLocal(At(2024, 3, 31, 0, 59), zone), At(2024, 3, 31, 0, 59));
-    // 01:00 standard is 02:00 on the daylight clock, the standard transition.
-    ExpectSameMinute(UtcToLocal(At(2024, 10, 27, 1, 0), zone), At(2024, 10, 27, 2, 0));
+    // 01:00 standard is 02:00 on the daylight clock, the standard transition:
+    // the clocks now show standard time.
+    ExpectSameMinute(UtcToLocal(At(2024, 10, 27, 1, 0), zone), At(2024, 10, 27, 1, 0));
+    ExpectSameMinute(UtcToLocal(At(2024, 10, 27, 1, 0) - 1.0 / 86400000, zone), At(2024, 10, 27, 2, 0));
     ExpectSameMinute(UtcToLocal(At(2024, 10, 27, 1, 1), zone), At(2024, 10, 27, 1, 1));
     ExpectSameMinute(UtcToLocal(At(2024, 10, 27, 0, 59), zone), At(2024, 10, 27, 1, 59));
 }

@@ -1,6 +1,3 @@
-#include <csignal>
-#include <sys/resource.h>
-
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -8,6 +5,8 @@
 #include <QTemporaryDir>
 
 #include "app/engine/stored_files.h"
+#include "tests/app/full_disk.h"
+#include "tests/app/random_texts.h"
 
 namespace veltrano {
 namespace {
@@ -107,7 +106,7 @@ TEST_F(StoredFiles, SettingsAreWrittenInWindows1252WhenTheyFit)
     EXPECT_EQ(Read("veltrano.ini"), QByteArray("\xE8\r\n\x80\r\n"));
     EXPECT_EQ(ReadSettings(Path("veltrano.ini"))->Latitude, QString::fromUtf8("è"));
     WriteSettings(Path("veltrano.ini"), {QString::fromUtf8("ł"), QString::fromUtf8("è")});
-    EXPECT_EQ(Read("veltrano.ini"), QByteArray("\xC5\x82\r\n\xC3\xA8\r\n"));
+    EXPECT_EQ(Read("veltrano.ini"), QByteArray("\xEF\xBB\xBF\xC5\x82\r\n\xC3\xA8\r\n"));
     EXPECT_EQ(ReadSettings(Path("veltrano.ini"))->Longitude, QString::fromUtf8("è"));
 }
 
@@ -138,11 +137,9 @@ TEST_F(StoredFiles, MissingNotesRaiseCannotOpenWithTheFullPath)
 TEST_F(StoredFiles, NotesLineBreaksBecomeCrLf)
 {
     Write("note.txt", QByteArray("uno\ndue\rtre\r\nquattro\r\n"));
-    EXPECT_EQ(ReadNotes(Path("note.txt")), QStringLiteral("uno\r\ndue\r\ntre\r\nquattro\r\n"));
-    Write("note.txt", QByteArray("prima\0dopo", 10));
-    EXPECT_EQ(ReadNotes(Path("note.txt")), QStringLiteral("prima"));
+    EXPECT_EQ(ReadNotes(Path("note.txt")).Text, QStringLiteral("uno\r\ndue\r\ntre\r\nquattro\r\n"));
     Write("note.txt", QByteArray());
-    EXPECT_EQ(ReadNotes(Path("note.txt")), QString());
+    EXPECT_EQ(ReadNotes(Path("note.txt")).Text, QString());
 }
 
 TEST_F(StoredFiles, NotesAreWrittenExactlyWithoutAFinalLineBreak)
@@ -151,14 +148,111 @@ TEST_F(StoredFiles, NotesAreWrittenExactlyWithoutAFinalLineBreak)
     EXPECT_EQ(Read("note.txt"), QByteArray("uno\r\ndue\r\n\r\ntre"));
     WriteNotes(Path("note.txt"), QString::fromUtf8("città\n"));
     EXPECT_EQ(Read("note.txt"), QByteArray("citt\xE0\r\n"));
-    EXPECT_EQ(ReadNotes(Path("note.txt")), QString::fromUtf8("città\r\n"));
+    EXPECT_EQ(ReadNotes(Path("note.txt")).Text, QString::fromUtf8("città\r\n"));
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList({QStringLiteral("note.txt")}));
+}
+
+// A NUL never cuts the notes: it shows as a symbol and is written back as a NUL.
+TEST_F(StoredFiles, ANulInTheNotesIsShownAndWrittenBack)
+{
+    const QByteArray stored("prima\0dopo\r\n\0", 13);
+    Write("note.txt", stored);
+    const NotesContent notes = ReadNotes(Path("note.txt"));
+    EXPECT_EQ(notes.Text, QStringLiteral("prima\u2400dopo\r\n\u2400"));
+    EXPECT_TRUE(notes.Whole);
+    WriteNotes(Path("note.txt"), notes.Text);
+    EXPECT_EQ(Read("note.txt"), stored);
+}
+
+// The mark of the file decides; without one, valid UTF-8 is UTF-8 and
+// anything else Windows-1252.
+TEST_F(StoredFiles, NotesAreReadInTheEncodingTheirMarkNames)
+{
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        QString text;
+        bool whole;
+    };
+    const QString italian = QString::fromUtf8("Città 🌙\r\nperché");
+    const auto utf16 = [&](bool bigEndian) {
+        QByteArray bytes;
+        for (const QChar c : QStringLiteral("\uFEFF") + italian) {
+            const char high = static_cast<char>(c.unicode() >> 8);
+            const char low = static_cast<char>(c.unicode() & 0xFF);
+            bytes += bigEndian ? QByteArray{&high, 1} + low : QByteArray{&low, 1} + high;
+        }
+        return bytes;
+    };
+    const Case cases[] = {
+        {"UTF-16 LE", utf16(false), italian, true},
+        {"UTF-16 BE", utf16(true), italian, true},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" + italian.toUtf8(), italian, true},
+        {"UTF-8", italian.toUtf8(), italian, true},
+        {"Windows-1252", "Citt\xE0 \x80\r\nperch\xE9", QString::fromUtf8("Città €\r\nperché"), true},
+        {"a mark before bytes that are no UTF-8", "\xEF\xBB\xBF" "Citt\xE0", QString::fromUtf8("ï»¿Città"), true},
+        {"a second mark", "\xEF\xBB\xBF\xEF\xBB\xBFx", QStringLiteral("\uFEFFx"), true},
+        {"UTF-16 LE with NUL", QByteArray("\xFF\xFE" "a\0\0\0b\0", 8), QStringLiteral("a\u2400b"), true},
+        {"UTF-16 cut in a character", QByteArray("\xFF\xFE" "a\0b", 5), QStringLiteral("a\uFFFD"), false},
+        {"UTF-16 with a lone surrogate", QByteArray("\xFF\xFE" "a\0\0\xD8", 6), QString(u'a') + QChar(0xD800), false},
+    };
+    for (const Case& c : cases) {
+        Write("note.txt", c.bytes);
+        const NotesContent notes = ReadNotes(Path("note.txt"));
+        EXPECT_EQ(notes.Text, c.text) << c.what << ": " << testing::Units(notes.Text);
+        EXPECT_EQ(notes.Whole, c.whole) << c.what;
+    }
+}
+
+// Windows-1252 only when its bytes read back as the same text; UTF-8 with its
+// mark otherwise.
+TEST_F(StoredFiles, NotesAreWrittenInTheEncodingThatReadsBackTheSame)
+{
+    struct Case {
+        QString text;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {QString::fromUtf8("perché €"), "perch\xE9 \x80"},
+        {QString::fromUtf8("PERCHÉ»"), "\xEF\xBB\xBF" + QString::fromUtf8("PERCHÉ»").toUtf8()},
+        {QString::fromUtf8("Disse: È”"), "\xEF\xBB\xBF" + QString::fromUtf8("Disse: È”").toUtf8()},
+        {QString::fromUtf8("Ã¨ vero"), "\xEF\xBB\xBF" + QString::fromUtf8("Ã¨ vero").toUtf8()},
+        {QStringLiteral("\uFEFFinizio"), "\xEF\xBB\xBF\xEF\xBB\xBFinizio"},
+        {QString::fromUtf8("ÿþa"), "\xEF\xBB\xBF" + QString::fromUtf8("ÿþa").toUtf8()},
+        {QString::fromUtf8("ï»¿Città"), "\xEF\xBB\xBF" "Citt\xE0"},
+    };
+    for (const Case& c : cases) {
+        WriteNotes(Path("note.txt"), c.text);
+        EXPECT_EQ(Read("note.txt"), c.bytes) << testing::Units(c.text);
+        EXPECT_EQ(ReadNotes(Path("note.txt")).Text, c.text) << testing::Units(c.text);
+    }
+}
+
+// Every text survives a save and a load exactly. Line breaks are CR LF in
+// the notes as read, so the texts are written with them; a lone CR or LF
+// becomes CR LF (see NotesLineBreaksBecomeCrLf). A NUL reads back as the
+// symbol that shows it, so the texts hold the symbol; they are valid UTF-16
+// (no lone surrogate), as every text typed or pasted is. A settings line is
+// the same text without line breaks and character 26, which end a line and
+// the file there.
+TEST_F(StoredFiles, EveryTextSurvivesASaveAndALoad)
+{
+    for (const QString& text : testing::RandomTexts(3000, QStringLiteral("\r\n"))) {
+        WriteNotes(Path("note.txt"), text);
+        const NotesContent notes = ReadNotes(Path("note.txt"));
+        ASSERT_EQ(notes.Text, text) << testing::Units(text);
+        ASSERT_TRUE(notes.Whole);
+        QString line = text;
+        line.remove(QStringLiteral("\r\n")).remove(QChar(26));
+        WriteSettings(Path("veltrano.ini"), {line, line});
+        ASSERT_EQ(ReadSettings(Path("veltrano.ini"))->Longitude, line) << testing::Units(line);
+    }
 }
 
 TEST_F(StoredFiles, NotesLargerThanTheMemoRaise)
 {
     Write("note.txt", QByteArray("0123456789\n"));
-    EXPECT_EQ(ReadNotes(Path("note.txt"), 12).size(), 12);
+    EXPECT_EQ(ReadNotes(Path("note.txt"), 12).Text.size(), 12);
     try {
         ReadNotes(Path("note.txt"), 11);
         FAIL();
@@ -179,21 +273,89 @@ TEST_F(StoredFiles, NotesThatCannotBeCreatedRaiseWithTheFullPath)
     }
 }
 
-// A save that fails half-way (here the file size limit) leaves the old file whole.
-TEST_F(StoredFiles, AFailedSaveLeavesTheOldFile)
+// Saves that the disk refuses, small files included: the old file stays byte
+// for byte, no new file is left behind, and the error names the cause.
+struct RefusedSave {
+    const char* what;
+    rlim_t limit;     // bytes a file may reach
+    int newBytes;     // size of the text being saved
+};
+
+class StoredFilesUnderALimit : public StoredFiles, public ::testing::WithParamInterface<RefusedSave> {};
+
+TEST_P(StoredFilesUnderALimit, KeepTheOldFilesAndNameTheError)
 {
-    WriteNotes(Path("note.txt"), QStringLiteral("old notes"));
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    EXPECT_THROW(WriteNotes(Path("note.txt"), QString(100000, u'x')), EFCreateError);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
-    EXPECT_EQ(Read("note.txt"), QByteArray("old notes"));
-    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList({QStringLiteral("note.txt")}));
+    const RefusedSave& c = GetParam();
+    Write("veltrano.ini", "+45:00:00\r\n+9:00:00\r\n");
+    Write("note.txt", "vecchie note");
+    const QString text(c.newBytes, u'x');
+
+    const std::string settingsError = testing::InChildWithFileSizeLimit(c.limit, [&] {
+        try {
+            WriteSettings(Path("veltrano.ini"), {text, text});
+        } catch (const astro::Exception& e) {
+            return std::string(e.what());
+        }
+        return std::string("saved");
+    });
+    EXPECT_EQ(settingsError, "I/O error " + std::to_string(EFBIG));
+    const std::string notesError = testing::InChildWithFileSizeLimit(c.limit, [&] {
+        try {
+            WriteNotes(Path("note.txt"), text);
+        } catch (const astro::Exception& e) {
+            return std::string(e.what());
+        }
+        return std::string("saved");
+    });
+    EXPECT_EQ(QString::fromStdString(notesError), "Cannot create file " + QDir::toNativeSeparators(Path("note.txt")));
+
+    EXPECT_EQ(Read("veltrano.ini"), QByteArray("+45:00:00\r\n+9:00:00\r\n"));
+    EXPECT_EQ(Read("note.txt"), QByteArray("vecchie note"));
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({QStringLiteral("note.txt"), QStringLiteral("veltrano.ini")}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StoredFiles, StoredFilesUnderALimit,
+    ::testing::Values(RefusedSave{"NoByteFits", 0, 5}, RefusedSave{"ASmallFileStopsHalfWay", 8, 20},
+                      RefusedSave{"ALargeFileStopsHalfWay", 4096, 100000}),
+    [](const ::testing::TestParamInfo<RefusedSave>& info) { return std::string(info.param.what); });
+
+// A disk with no room left: "Disk full" for the settings, the notes' own
+// message for the notes, and the old files whole.
+TEST_F(StoredFiles, AFullDiskKeepsTheOldFiles)
+{
+    const QString folder = dir_.filePath(QStringLiteral("disk"));
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("disk")));
+    const testing::SmallTmpfs disk(folder, 64);
+    if (!disk.Mounted()) GTEST_SKIP() << disk.Failure();
+    const QString settings = folder + QStringLiteral("/veltrano.ini");
+    const QString notes = folder + QStringLiteral("/note.txt");
+    WriteSettings(settings, {QStringLiteral("+45:00:00"), QStringLiteral("+9:00:00")});
+    WriteNotes(notes, QStringLiteral("vecchie note"));
+    ASSERT_TRUE(disk.FillUp(QStringLiteral("filler")));
+
+    for (const int size : {1, 20, 100000}) {
+        const QString text(size, u'y');
+        try {
+            WriteSettings(settings, {text, text});
+            ADD_FAILURE() << size << " bytes saved on a full disk";
+        } catch (const EInOutError& e) {
+            EXPECT_STREQ(e.what(), "Disk full");
+        }
+        try {
+            WriteNotes(notes, text);
+            ADD_FAILURE() << size << " bytes saved on a full disk";
+        } catch (const EFCreateError& e) {
+            EXPECT_EQ(QString::fromStdString(e.what()), "Cannot create file " + QDir::toNativeSeparators(notes));
+        }
+    }
+    EXPECT_EQ(ReadSettings(settings)->Longitude, QStringLiteral("+9:00:00"));
+    QFile old(notes);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("vecchie note"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+              QStringList({QStringLiteral("filler"), QStringLiteral("note.txt"), QStringLiteral("veltrano.ini")}));
 }
 
 }  // namespace

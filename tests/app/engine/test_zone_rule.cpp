@@ -3,12 +3,17 @@
 #include <fstream>
 #include <string>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "app/engine/local_time.h"
 #include "app/engine/zone_rule.h"
+#include "astro/calendar.h"
 
 namespace veltrano {
 namespace {
@@ -101,6 +106,19 @@ TEST(PosixZoneRule, RefusesWhatIsNotARule)
         EXPECT_FALSE(ParsePosixZoneRule(bad)) << bad;
 }
 
+// Offsets of up to 24 hours, transition times of up to 167, minutes and
+// seconds up to 59: anything beyond is no rule.
+TEST(PosixZoneRule, RefusesHoursBeyondWhatPosixAllows)
+{
+    for (const char* bad : {"<+99>-999:59:59", "XXX25", "XXX-24:60", "XXX1:00:60", "CET-1CEST-25,M3.5.0,M10.5.0",
+                            "CET-1CEST,M3.5.0/168,M10.5.0"})
+        EXPECT_FALSE(ParsePosixZoneRule(bad)) << bad;
+    for (const char* good : {"XXX24", "XXX-24:59:59", "IST-2IDT,M3.4.4/26,M10.5.0", "<-02>2<-01>,M3.5.0/-1,M10.5.0/0",
+                             "XXX0YYY,M3.5.0/167,M10.5.0/-167"})
+        EXPECT_TRUE(ParsePosixZoneRule(good)) << good;
+    EXPECT_EQ(ParsePosixZoneRule("XXX-24:59:59")->Bias, -(24 * 60 + 59));
+}
+
 std::string Tzif(char version, const std::string& footer)
 {
     std::string content = "TZif";
@@ -185,6 +203,38 @@ TEST_F(SystemZone, ReadsAZoneFileByItsPath)
     const auto rule = SystemZoneRuleSource().ReadRule();
     ASSERT_TRUE(rule);
     EXPECT_EQ(rule->Bias, 180);
+}
+
+// A folder, a device or a file far larger than any zone file is no zone:
+// no rule, at once (a device such as /dev/zero never ends).
+TEST_F(SystemZone, ReadsOnlyRegularFilesOfAZoneFilesSize)
+{
+    std::string huge = Tzif('2', "CET-1CEST,M3.5.0,M10.5.0/3");
+    huge.insert(50, std::string(2 << 20, '\0'));
+    Write("huge", huge);
+    ASSERT_TRUE(TzifFooter(huge));
+    for (const std::string tz : {"Europe", ":Europe", "/", "/dev/zero", ":/dev/zero", "/dev/null", "huge"}) {
+        setenv("TZ", tz.c_str(), 1);
+        const pid_t child = fork();
+        if (child == 0) {
+            alarm(5);  // a read that never ends fails the test instead of hanging it
+            _exit(SystemZoneRuleSource().ReadRule() ? 1 : 0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << tz << ": status " << status;
+    }
+}
+
+// The instant the clocks go back belongs to standard time, as the system
+// clock shows it.
+TEST_F(SystemZone, TheClocksGoBackAtTheRightInstant)
+{
+    setenv("TZ", "Europe/Rome", 1);
+    const SystemZoneRuleSource zone;
+    const astro::TDateTime goBack = astro::EncodeDate(2024, 10, 27) + 1.0 / 24;  // 01:00 UT
+    EXPECT_NEAR(UtcToLocal(goBack, zone), goBack + 1.0 / 24, 1e-9);                 // 02:00 standard
+    EXPECT_NEAR(UtcToLocal(goBack - 1.0 / 86400, zone), goBack + 2.0 / 24 - 1.0 / 86400, 1e-9);  // 02:59:59
 }
 
 TEST_F(SystemZone, HasNoRuleForAnUnknownZone)

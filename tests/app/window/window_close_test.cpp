@@ -1,5 +1,8 @@
 // Shut-down: both files written byte for byte, and what a failed save does.
 
+#include <functional>
+#include <memory>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -7,6 +10,7 @@
 #include <QTest>
 
 #include "app/engine/stored_files.h"
+#include "tests/app/full_disk.h"
 #include "window_fixture.h"
 
 namespace veltrano::testing {
@@ -55,13 +59,14 @@ TEST_F(CloseTest, AFailedSettingsFileStillSavesTheNotesAndKeepsTheWindowOnce)
     form.note->setPlainText("da salvare");
     EXPECT_FALSE(form.close());  // the user can still copy the notes
     EXPECT_TRUE(form.isVisible());
-    ASSERT_EQ(Errors().size(), 1);
+    ASSERT_EQ(Errors().size(), 2);
     EXPECT_FALSE(Errors()[0].isEmpty());
     EXPECT_TRUE(Errors()[0].endsWith('.'));
+    EXPECT_TRUE(Errors()[1].startsWith("Le coordinate non sono state salvate. La finestra resta aperta"));
     EXPECT_EQ(ReadFile("note.txt"), "da salvare");
 
     EXPECT_TRUE(form.close());  // the second close ends the program anyway
-    EXPECT_EQ(Errors().size(), 2);
+    EXPECT_EQ(Errors().size(), 3);
     EXPECT_FALSE(form.isVisible());
 }
 
@@ -72,8 +77,63 @@ TEST_F(CloseTest, BothFilesFailingShowBothErrors)
     ASSERT_TRUE(QFile::remove(Path("note.txt")));
     ASSERT_TRUE(QDir(dir_.path()).mkdir("note.txt"));
     EXPECT_FALSE(form.FormClose());
-    ASSERT_EQ(Errors().size(), 2);
+    ASSERT_EQ(Errors().size(), 3);
     EXPECT_EQ(Errors()[1], "Cannot create file " + Path("note.txt") + ".");
+    EXPECT_TRUE(Errors()[2].startsWith("Le coordinate e le note non sono state salvate."));
+}
+
+// The disk refuses every byte (no room left, or a file-size limit): the
+// close shows each error, then what happens next, and keeps the old files
+// byte for byte; the second close ends the program.
+class RefusingDiskCloseTest : public CloseTest {
+protected:
+    void CloseOnARefusingDisk(const std::function<void()>& refuse, const QStringList& errors)
+    {
+        const QByteArray settings = "+45:00:00\r\n+9:00:00\r\n";
+        const QByteArray notes = "vecchie note";
+        WriteFile("veltrano.ini", settings);
+        WriteFile("note.txt", notes);
+        TForm1& form = Start();
+        ASSERT_TRUE(Errors().isEmpty());
+        form.show();
+        form.note->moveCursor(QTextCursor::End);
+        QTest::keyClicks(form.note, " e nuove");
+        form.Edit1->setText("+46:00:00");
+        refuse();
+
+        EXPECT_FALSE(form.close());
+        EXPECT_TRUE(form.isVisible());
+        ASSERT_EQ(Errors().size(), 3);
+        EXPECT_EQ(Errors().mid(0, 2), errors);
+        EXPECT_EQ(Errors()[2],
+                  "Le coordinate e le note non sono state salvate. La finestra resta aperta, così si "
+                  "possono copiare le note o sistemare la cartella. Chiudendola di nuovo il programma "
+                  "termina; se il salvataggio non riesce ancora, termina senza salvare.");
+        EXPECT_EQ(ReadFile("veltrano.ini"), settings);
+        EXPECT_EQ(ReadFile("note.txt"), notes);
+        EXPECT_EQ(form.NotesText(), "vecchie note e nuove");  // still there to be copied
+
+        EXPECT_TRUE(form.close());
+        EXPECT_EQ(Errors().size(), 5);
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_EQ(ReadFile("veltrano.ini"), settings);
+        EXPECT_EQ(ReadFile("note.txt"), notes);
+    }
+};
+
+TEST_F(RefusingDiskCloseTest, NoRoomLeft)
+{
+    const SmallTmpfs disk(dir_.path(), 64);
+    if (!disk.Mounted()) GTEST_SKIP() << disk.Failure();
+    CloseOnARefusingDisk([&] { ASSERT_TRUE(disk.FillUp("filler")); },
+                         {"Disk full.", "Cannot create file " + Path("note.txt") + "."});
+}
+
+TEST_F(RefusingDiskCloseTest, AFileSizeLimit)
+{
+    std::unique_ptr<FileSizeLimit> limit;
+    CloseOnARefusingDisk([&] { limit = std::make_unique<FileSizeLimit>(0); },
+                         {QString("I/O error %1.").arg(EFBIG), "Cannot create file " + Path("note.txt") + "."});
 }
 
 TEST_F(CloseTest, ASaveThatWorksTheSecondTimeCloses)

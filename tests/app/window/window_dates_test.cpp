@@ -1,0 +1,41 @@
+// The calendar offers the days whose almanac can be computed, and shows a
+// day before 1900 with its own times.
+
+#include <QCalendarWidget>
+
+#include "app/engine/almanac_range.h"
+#include "app/window/caption_label.h"
+#include "window_fixture.h"
+
+namespace veltrano::testing {
+namespace {
+
+class CalendarDaysTest : public WindowTest {};
+
+TEST_F(CalendarDaysTest, EndsOnTheLastDayThatComputes)
+{
+    TForm1& form = Start();
+    form.MonthCalendar1->setSelectedDate(LastAlmanacDate());
+    EXPECT_TRUE(Errors().isEmpty()) << Errors().join(u'\n').toStdString();
+    EXPECT_EQ(form.primavera->Caption(), QStringLiteral("20 marzo 9999  01:57"));
+    form.MonthCalendar1->setSelectedDate(LastAlmanacDate().addDays(1));
+    EXPECT_EQ(form.MonthCalendar1->selectedDate(), LastAlmanacDate());
+    EXPECT_EQ(form.MonthCalendar1->maximumDate(), LastAlmanacDate());
+
+    form.MonthCalendar1->setSelectedDate(FirstAlmanacDate());
+    EXPECT_EQ(form.MonthCalendar1->minimumDate(), FirstAlmanacDate());
+    EXPECT_TRUE(Errors().isEmpty()) << Errors().join(u'\n').toStdString();
+}
+
+TEST_F(CalendarDaysTest, ADayBefore1900ShowsItsOwnTimes)
+{
+    TForm1& form = Start();
+    form.MonthCalendar1->setSelectedDate(QDate(1899, 6, 21));
+    EXPECT_TRUE(Errors().isEmpty());
+    EXPECT_EQ(form.albas->Caption(), QStringLiteral("05:34:24"));  // daylight time, as the rule says
+    EXPECT_EQ(form.tramontos->Caption(), QStringLiteral("20:47:45"));
+    EXPECT_EQ(form.DurataGiorno->Caption(), QStringLiteral("15h 13m"));
+}
+
+}  // namespace
+}  // namespace veltrano::testing
