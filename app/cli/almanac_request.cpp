@@ -34,17 +34,22 @@ struct PlaceLineFound {
     QString path;
 };
 
-// The place's line by its name as typed: first as written, accents included,
-// then without accents.
-PlaceLineFound PlaceLine(const QString& name)
+// What read(path) returns; a file that cannot be read is named in the error.
+template <typename Read>
+auto ReadStoredFile(const QString& path, Read read)
 {
-    const QString path = LocateStoredFiles().placesFile;
-    std::optional<QStringList> places;
     try {
-        places = ReadPlaces(path);
+        return read(path);
     } catch (const astro::Exception& e) {
         throw StoredFileError(path, 0, QString::fromUtf8(e.what()));
     }
+}
+
+// The place's line of the list at path by its name as typed: first as
+// written, accents included, then without accents.
+PlaceLineFound PlaceLine(const QString& path, const QString& name)
+{
+    const std::optional<QStringList> places = ReadStoredFile(path, ReadPlaces);
     if (!places)
         throw BadArgument(QStringLiteral("--place: there is no list of places (%1)").arg(path));
     for (const auto key : {PlaceNameKey, PlainPlaceNameKey}) {
@@ -223,21 +228,16 @@ AlmanacRequest ReadAlmanacRequest(const QCoreApplication& app, bool& jsonAsked)
     request.longitudeText = DesignLongitudeText.toString();
     TextOrigin latitudeOrigin;
     TextOrigin longitudeOrigin;
-    const QString settingsPath = LocateStoredFiles().settingsFile;
-    std::optional<SettingsTexts> saved;
-    try {
-        saved = ReadSettings(settingsPath);
-    } catch (const astro::Exception& e) {
-        throw StoredFileError(settingsPath, 0, QString::fromUtf8(e.what()));
-    }
-    if (saved) {
+    const StorageLocation files = LocateStoredFiles();
+    const QString& settingsPath = files.settingsFile;
+    if (const std::optional<SettingsTexts> saved = ReadStoredFile(settingsPath, ReadSettings)) {
         request.latitudeText = saved->Latitude;
         request.longitudeText = saved->Longitude;
         latitudeOrigin = {settingsPath, 1};
         longitudeOrigin = {settingsPath, 2};
     }
     if (parser.isSet(place)) {
-        const PlaceLineFound found = PlaceLine(parser.value(place));
+        const PlaceLineFound found = PlaceLine(files.placesFile, parser.value(place));
         const PlaceLineTexts texts = SplitPlaceLine(found.line);
         request.latitudeText = texts.Latitude;
         request.longitudeText = texts.Longitude;
