@@ -1,35 +1,11 @@
 #include "app/cli/almanac_run.h"
 
-#include <cmath>
-#include <limits>
-
 #include "app/engine/date_time_fields.h"
 #include "app/engine/error_text.h"
 #include "app/engine/planetary_tables.h"
 #include "astro/lunar_age.h"
 
 namespace veltrano {
-
-namespace {
-
-// The shared values are set to marks before a call, so that those its steps
-// did not reach show.
-constexpr HourMinute Unset{0xFFFF, 0xFFFF};
-
-void MarkSharedValues(Almanac& almanac)
-{
-    almanac.FirstHourStart = Unset;
-    almanac.DayHourMinutes = std::numeric_limits<double>::quiet_NaN();
-    almanac.NightHourMinutes = std::numeric_limits<double>::quiet_NaN();
-}
-
-bool AllSharedValuesSet(const Almanac& almanac)
-{
-    return almanac.FirstHourStart.Hour != Unset.Hour && !std::isnan(almanac.DayHourMinutes) &&
-           !std::isnan(almanac.NightHourMinutes);
-}
-
-}  // namespace
 
 AlmanacRun::AlmanacRun(const Site& site, const LocaleFormats& formats, const ZoneRuleSource& zone)
     : almanac_(view_, formats, zone)
@@ -65,9 +41,11 @@ void AlmanacRun::FullDay(CollectedAlmanac& day)
 {
     // Whatever the steps reached is kept, also when a later one fails.
     const auto collect = [&] {
-        if (almanac_.FirstHourStart.Hour != Unset.Hour) day.FirstHourStart = almanac_.FirstHourStart;
-        if (!std::isnan(almanac_.DayHourMinutes)) day.DayHourMinutes = almanac_.DayHourMinutes;
-        if (!std::isnan(almanac_.NightHourMinutes)) day.NightHourMinutes = almanac_.NightHourMinutes;
+        if (almanac_.sharedValuesKnown) {
+            day.FirstHourStart = almanac_.FirstHourStart;
+            day.DayHourMinutes = almanac_.DayHourMinutes;
+            day.NightHourMinutes = almanac_.NightHourMinutes;
+        }
         if (day.moonDate) {
             const astro::TDateTime D = *day.moonDate;
             day.moon = MoonNumbers{static_cast<double>(astro::LunarLitFraction(D) * 100),
@@ -75,7 +53,6 @@ void AlmanacRun::FullDay(CollectedAlmanac& day)
                                    static_cast<double>(astro::LunarPhaseAngle(D))};
         }
     };
-    MarkSharedValues(almanac_);
     try {
         almanac_.UpdateAlmanac(true, DateToDateTime(day.date));
     } catch (...) {
@@ -96,7 +73,6 @@ const DayHours& AlmanacRun::Hours(const QDate& date)
         CollectedAlmanac probed;
         AlmanacView* const target = view_.target;
         view_.target = &probed;
-        MarkSharedValues(almanac_);
         try {
             almanac_.UpdateAlmanac(full, DateToDateTime(date));
         } catch (...) {
@@ -109,7 +85,7 @@ const DayHours& AlmanacRun::Hours(const QDate& date)
     DayHours day;
     day.date = date;
     const CollectedAlmanac hoursOnly = probe(false);
-    if (AllSharedValuesSet(almanac_) && hoursOnly.missing.empty()) {
+    if (almanac_.sharedValuesKnown && hoursOnly.missing.empty()) {
         const auto ruler = DayRulers[static_cast<std::size_t>(date.dayOfWeek() - 1)];
         day.hours = PlanetaryHoursOfDay(almanac_.FirstHourStart, almanac_.DayHourMinutes,
                                         almanac_.NightHourMinutes, ruler);
