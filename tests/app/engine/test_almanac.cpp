@@ -8,45 +8,28 @@
 #include "astro/moon_phases.h"
 #include "astro/rise_set.h"
 #include "astro/seasons.h"
-#include "recording_view.h"
+#include "italian_almanac_test.h"
 
 namespace veltrano {
 namespace {
 
 using astro::EncodeDate;
 
-const QString Old = QStringLiteral("old");
-
 // The almanac of the window's design site (41°48' N, 12°36' E) in Italian,
 // on the Italian zone rule, writing into a view that shows "old" everywhere.
-class AlmanacTest : public ::testing::Test {
+class AlmanacTest : public ItalianAlmanacTest {
 protected:
-    AlmanacTest()
-        : formats_(LocaleFormats::FromLocale(QLocale(QLocale::Italian, QLocale::Italy))),
-          zone_(ParsePosixZoneRule("CET-1CEST,M3.5.0,M10.5.0/3")),
-          almanac_(view_, formats_, zone_)
+    AlmanacTest() : ItalianAlmanacTest(QStringLiteral("+41:48:00"), QStringLiteral("+12:36:00"))
     {
-        almanac_.site = SiteFromTexts(QStringLiteral("+41:48:00"), QStringLiteral("+12:36:00"));
-        for (int i = 0; i < AlmanacLabelCount; ++i) view_.labels[static_cast<AlmanacLabel>(i)] = Old;
+        ShowOldEverywhere();
     }
     void AtSvalbard() { almanac_.site = SiteFromTexts(QStringLiteral("+78:00:00"), QStringLiteral("+15:00:00")); }
-    void MarkSharedValues()
-    {
-        almanac_.FirstHourStart = HourMinute{99, 99};
-        almanac_.DayHourMinutes = -1;
-        almanac_.NightHourMinutes = -1;
-    }
     void ExpectSharedValuesMarked() const
     {
         EXPECT_EQ(almanac_.FirstHourStart.Hour, 99);
         EXPECT_EQ(almanac_.DayHourMinutes, -1);
         EXPECT_EQ(almanac_.NightHourMinutes, -1);
     }
-
-    RecordingView view_;
-    LocaleFormats formats_;
-    FixedZoneRuleSource zone_;
-    Almanac almanac_;
 };
 
 TEST_F(AlmanacTest, FullModeWritesEveryValueInTheOrderOfItsSteps)

@@ -9,20 +9,14 @@
 #include "app/engine/date_time_fields.h"
 #include "astro/errors.h"
 #include "astro/moon_phases.h"
-#include "recording_view.h"
+#include "italian_almanac_test.h"
 
 namespace veltrano {
 namespace {
 
-class AlmanacDates : public ::testing::Test {
+class AlmanacDates : public ItalianAlmanacTest {
 protected:
-    AlmanacDates()
-        : formats_(LocaleFormats::FromLocale(QLocale(QLocale::Italian, QLocale::Italy))),
-          zone_(ParsePosixZoneRule("CET-1CEST,M3.5.0,M10.5.0/3")),
-          almanac_(view_, formats_, zone_)
-    {
-        almanac_.site = SiteFromTexts(QStringLiteral("+41:48:00"), QStringLiteral("+12:36:00"));
-    }
+    AlmanacDates() : ItalianAlmanacTest(QStringLiteral("+41:48:00"), QStringLiteral("+12:36:00")) {}
 
     // What the window computes for a selected day.
     void Refresh(const QDate& date)
@@ -31,11 +25,6 @@ protected:
         almanac_.UpdateAlmanac(true, day);
         almanac_.FillPlanetaryHours(day);
     }
-
-    RecordingView view_;
-    LocaleFormats formats_;
-    FixedZoneRuleSource zone_;
-    Almanac almanac_;
 };
 
 TEST_F(AlmanacDates, EveryDayNearBothEndsOfTheRangeComputes)

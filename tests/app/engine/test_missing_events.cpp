@@ -10,7 +10,7 @@
 #include "astro/errors.h"
 #include "astro/moon_position.h"
 #include "astro/topocentric.h"
-#include "recording_view.h"
+#include "italian_almanac_test.h"
 
 namespace veltrano {
 namespace {
@@ -21,28 +21,15 @@ using L = AlmanacLabel;
 constexpr MissingReason Above = MissingReason::AlwaysAbove;
 constexpr MissingReason Below = MissingReason::AlwaysBelow;
 
-const QString Old = QStringLiteral("old");
-
 // Tromsø (69°39' N, 18°57' E), in Italian on the Central European rule.
-class MissingEvents : public ::testing::Test {
+class MissingEvents : public ItalianAlmanacTest {
 protected:
-    MissingEvents()
-        : formats_(LocaleFormats::FromLocale(QLocale(QLocale::Italian, QLocale::Italy))),
-          zone_(ParsePosixZoneRule("CET-1CEST,M3.5.0,M10.5.0/3")),
-          almanac_(view_, formats_, zone_)
+    MissingEvents() : ItalianAlmanacTest(QStringLiteral("+69:39:00"), QStringLiteral("+18:57:00"))
     {
-        almanac_.site = SiteFromTexts(QStringLiteral("+69:39:00"), QStringLiteral("+18:57:00"));
         almanac_.keepGoingPastMissingEvents = true;
-        for (int i = 0; i < AlmanacLabelCount; ++i) view_.labels[static_cast<L>(i)] = Old;
-        almanac_.FirstHourStart = HourMinute{99, 99};
-        almanac_.DayHourMinutes = -1;
-        almanac_.NightHourMinutes = -1;
+        ShowOldEverywhere();
+        MarkSharedValues();
     }
-
-    RecordingView view_;
-    LocaleFormats formats_;
-    FixedZoneRuleSource zone_;
-    Almanac almanac_;
 };
 
 struct SunCase {
