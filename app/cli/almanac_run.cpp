@@ -4,6 +4,8 @@
 #include "app/engine/error_text.h"
 #include "app/engine/planetary_tables.h"
 #include "astro/lunar_age.h"
+#include "astro/moon_position.h"
+#include "astro/sun.h"
 
 namespace veltrano {
 
@@ -47,10 +49,13 @@ void AlmanacRun::FullDay(CollectedAlmanac& day)
             day.NightHourMinutes = almanac_.NightHourMinutes;
         }
         if (day.moonDate) {
-            const astro::TDateTime D = *day.moonDate;
-            day.moon = MoonNumbers{static_cast<double>(astro::LunarLitFraction(D) * 100),
-                                   static_cast<double>(astro::LunarAgeDays(D)),
-                                   static_cast<double>(astro::LunarPhaseAngle(D))};
+            // The numbers behind the texts, from one pair of places.
+            astro::SkyPosition sun, moon;
+            astro::SolarPosition(sun, *day.moonDate);
+            astro::LunarPosition(moon, *day.moonDate);
+            day.moon = MoonNumbers{static_cast<double>(astro::LunarLitFraction(sun, moon) * 100),
+                                   static_cast<double>(astro::LunarAgeDays(sun, moon)),
+                                   static_cast<double>(astro::LunarPhaseAngle(sun, moon))};
         }
     };
     try {
