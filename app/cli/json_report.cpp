@@ -72,7 +72,12 @@ void Missing(JsonWriter& json, const CollectedAlmanac& day, std::initializer_lis
 
 const char* MissingReasonKey(MissingReason reason)
 {
-    return reason == MissingReason::AlwaysAbove ? "always_above" : "always_below";
+    switch (reason) {
+    case MissingReason::AlwaysAbove: return "always_above";
+    case MissingReason::AlwaysBelow: return "always_below";
+    case MissingReason::NoneThisDay: break;
+    }
+    return "none_this_day";
 }
 
 JsonReport::JsonReport(const AlmanacRequest& request, const ZoneRuleSource& zone)

@@ -45,7 +45,7 @@ void JsonTimeZone(JsonWriter& json, const ZoneRuleSource& zone);
 void JsonError(JsonWriter& json, const QString& message, const QString& file = QString(),
                int line = 0);
 
-// "always_above", "always_below".
+// "always_above", "always_below", "none_this_day".
 const char* MissingReasonKey(MissingReason reason);
 
 }  // namespace veltrano

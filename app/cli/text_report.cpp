@@ -80,9 +80,12 @@ QString Table(const CollectedAlmanac& almanac, AlmanacGrid grid, int rows)
 
 QString MissingText(MissingReason reason)
 {
-    return reason == MissingReason::AlwaysAbove
-               ? QStringLiteral("— (sempre sopra l'orizzonte)")
-               : QStringLiteral("— (sempre sotto l'orizzonte)");
+    switch (reason) {
+    case MissingReason::AlwaysAbove: return QStringLiteral("— (sempre sopra l'orizzonte)");
+    case MissingReason::AlwaysBelow: return QStringLiteral("— (sempre sotto l'orizzonte)");
+    case MissingReason::NoneThisDay: break;
+    }
+    return QStringLiteral("— (nessuna in questo giorno)");
 }
 
 QString SiteLine(const AlmanacRequest& request)

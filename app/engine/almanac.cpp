@@ -163,13 +163,14 @@ void Almanac::ShowLunarData(TDateTime D)
     showPhase(AlmanacLabel::ultimoquarto, astro::LastQuarter);
 
     // 5: each later test that holds overwrites the earlier word; when none
-    // holds the label keeps the text it had.
+    // holds the day has no word, and the label shows none rather than the
+    // word of a day shown before.
     QString word;
     if (lit > memory_.LunarLitFraction(D - 1)) word = QStringLiteral("Crescente");
     if (lit > memory_.LunarLitFraction(D + 1)) word = QStringLiteral("Calante");
     if (SameCalendarDate(newMoon, D)) word = QStringLiteral("Luna nuova");
     if (SameCalendarDate(fullMoon, D)) word = QStringLiteral("Luna piena");
-    if (!word.isEmpty()) view_.SetLabel(AlmanacLabel::fase, word);
+    view_.SetLabel(AlmanacLabel::fase, word);
 }
 
 void Almanac::ShowSeasons(TDateTime D)

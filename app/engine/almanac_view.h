@@ -21,8 +21,9 @@ const char* ControlName(AlmanacLabel label);
 inline constexpr int AlmanacLabelCount = static_cast<int>(AlmanacLabel::tramontol) + 1;
 
 // Why a rising, setting or transit has no instant on a day: the body stays
-// above, or below, the horizon all that day.
-enum class MissingReason { AlwaysAbove, AlwaysBelow };
+// above, or below, the horizon all that day; or it does pass on the days
+// around, but not within this one (the Moon, about once a month).
+enum class MissingReason { AlwaysAbove, AlwaysBelow, NoneThisDay };
 
 // The two grids of the planets page.
 enum class AlmanacGrid { Pianeti, Proprieta };

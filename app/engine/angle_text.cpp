@@ -82,7 +82,7 @@ int NthPos(const QString& sub, const QString& s, int n)
     return static_cast<int>(r - h.size());
 }
 
-astro::Extended ParseAngleText(const QString& text)
+AngleFields ParseAngleFields(const QString& text)
 {
     const qsizetype length = text.size();
     qsizetype p = Pos(QStringLiteral(":"), text) - 1;
@@ -90,31 +90,43 @@ astro::Extended ParseAngleText(const QString& text)
 
     // The degrees field; a sign followed by blanks is read by trying again
     // without the sign, whose effect the "-" test below restores.
-    int degrees = 0;
+    AngleFields fields;
     try {
-        degrees = StrToInt(Trim(Copy(text, 1, p)));
+        fields.Degrees = StrToInt(Trim(Copy(text, 1, p)));
     } catch (const astro::EConvertError&) {
         if (length < 1 || (text[0] != u'+' && text[0] != u'-')) throw;
-        degrees = StrToInt(Trim(Copy(text, 2, p - 1)));
+        fields.Degrees = StrToInt(Trim(Copy(text, 2, p - 1)));
     }
-
-    const bool negative = degrees < 0 || text.contains(u'-');
-    const astro::Extended sign = negative ? -1 : 1;
-    astro::Extended result = negative ? -std::abs(static_cast<astro::Extended>(degrees))
-                                      : static_cast<astro::Extended>(degrees);
+    fields.Negative = fields.Degrees < 0 || text.contains(u'-');
 
     if (p < length) {
         const qsizetype q = NthPos(QStringLiteral(":"), text, 2);
         const qsizetype n = q > length ? length - p : q - p - 2;
-        result += sign * StrToInt(Copy(text, p + 2, n)) / static_cast<astro::Extended>(60);
+        fields.Minutes = StrToInt(Copy(text, p + 2, n));
         p += n + 2;
     }
     if (p < length) {
         const qsizetype q = NthPos(QStringLiteral(":"), text, 3);
         const qsizetype n = q > length ? length - p : q - p - 1;
-        result += sign * StrToInt(Copy(text, p + 1, n)) / static_cast<astro::Extended>(3600);
+        fields.Seconds = StrToInt(Copy(text, p + 1, n));
     }
+    return fields;
+}
+
+astro::Extended AngleFromFields(const AngleFields& fields)
+{
+    const astro::Extended sign = fields.Negative ? -1 : 1;
+    astro::Extended result = fields.Negative
+                                 ? -std::abs(static_cast<astro::Extended>(fields.Degrees))
+                                 : static_cast<astro::Extended>(fields.Degrees);
+    result += sign * fields.Minutes / static_cast<astro::Extended>(60);
+    result += sign * fields.Seconds / static_cast<astro::Extended>(3600);
     return result;
+}
+
+astro::Extended ParseAngleText(const QString& text)
+{
+    return AngleFromFields(ParseAngleFields(text));
 }
 
 PlaceLineTexts SplitPlaceLine(const QString& line)

@@ -11,8 +11,20 @@ namespace veltrano {
 // "'%s' is not a valid integer value".
 int StrToInt(const QString& text);
 
-// An angle text "degrees[:minutes[:seconds]]" in decimal degrees; a "-"
-// anywhere makes it negative. Raises astro::EConvertError on a bad field.
+// The fields of an angle text "degrees[:minutes[:seconds]]" as read; a "-"
+// anywhere makes the angle negative. Raises astro::EConvertError on a bad field.
+struct AngleFields {
+    int Degrees = 0;
+    int Minutes = 0;
+    int Seconds = 0;
+    bool Negative = false;
+};
+AngleFields ParseAngleFields(const QString& text);
+
+// The angle in decimal degrees: the fields above, each with the angle's sign.
+astro::Extended AngleFromFields(const AngleFields& fields);
+
+// Both steps above at once.
 astro::Extended ParseAngleText(const QString& text);
 
 // The 1-based position of the n-th occurrence of sub in s (occurrences may

@@ -1,18 +1,65 @@
 #include "app/engine/site.h"
 
+#include <cmath>
+
 #include "app/engine/angle_text.h"
+#include "astro/errors.h"
 
 namespace veltrano {
 
+namespace {
+
+// The range of an east-positive coordinate, either way from 0.
+int Limit(Coordinate which) { return which == Coordinate::Latitude ? 90 : 180; }
+
+std::optional<CoordinateProblem> FieldsProblem(Coordinate which, const AngleFields& fields)
+{
+    if (std::abs(static_cast<long long>(fields.Minutes)) >= 60 ||
+        std::abs(static_cast<long long>(fields.Seconds)) >= 60)
+        return CoordinateProblem::SixtyOrMore;
+    if (std::abs(AngleFromFields(fields)) > Limit(which)) return CoordinateProblem::BeyondRange;
+    return std::nullopt;
+}
+
+// The angle of a text that passes the site check.
+astro::Extended CheckedAngle(Coordinate which, const QString& text)
+{
+    const AngleFields fields = ParseAngleFields(text);  // raises on a bad form
+    const std::optional<CoordinateProblem> problem = FieldsProblem(which, fields);
+    if (!problem) return AngleFromFields(fields);
+    const char* const name = which == Coordinate::Latitude ? "latitude" : "longitude";
+    if (*problem == CoordinateProblem::SixtyOrMore) {
+        throw astro::EConvertError(
+            QStringLiteral("'%1' is not a valid %2: minutes and seconds run from 0 to 59")
+                .arg(text, QLatin1String(name))
+                .toStdString());
+    }
+    throw astro::EConvertError(QStringLiteral("'%1' is not a valid %2: it runs from -%3:00:00 to +%3:00:00")
+                                   .arg(text, QLatin1String(name))
+                                   .arg(Limit(which))
+                                   .toStdString());
+}
+
+}  // namespace
+
+std::optional<CoordinateProblem> CheckCoordinateText(Coordinate which, const QString& text)
+{
+    try {
+        return FieldsProblem(which, ParseAngleFields(text));
+    } catch (const astro::EConvertError&) {
+        return CoordinateProblem::NotAnAngle;
+    }
+}
+
 astro::Extended LatitudeFromText(const QString& latitudeText)
 {
-    return ParseAngleText(latitudeText);
+    return CheckedAngle(Coordinate::Latitude, latitudeText);
 }
 
 astro::Extended LongitudeFromText(const QString& eastLongitudeText)
 {
     // The rising and setting routines count longitude positive westward.
-    return 360 - ParseAngleText(eastLongitudeText);
+    return 360 - CheckedAngle(Coordinate::Longitude, eastLongitudeText);
 }
 
 Site SiteFromTexts(const QString& latitudeText, const QString& eastLongitudeText)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QString>
 #include <QStringView>
 
@@ -17,7 +19,22 @@ struct Site {
 inline constexpr QStringView DesignLatitudeText = u"+41:48:00";
 inline constexpr QStringView DesignLongitudeText = u"+12:36:00";
 
-// Each raises astro::EConvertError on a bad text (the caller keeps its old site).
+enum class Coordinate { Latitude, Longitude };
+
+// Why a coordinate text names no place on Earth.
+enum class CoordinateProblem {
+    NotAnAngle,          // not "degrees[:minutes[:seconds]]" in whole numbers
+    SixtyOrMore,         // a minutes or seconds field of 60 or more
+    BeyondRange,         // a latitude beyond 90 degrees, a longitude beyond 180, either way
+};
+
+// The site check: nothing when the text is a latitude (or an east-positive
+// longitude) of a place on Earth.
+std::optional<CoordinateProblem> CheckCoordinateText(Coordinate which, const QString& text);
+
+// Each raises astro::EConvertError on a text that fails the site check (the
+// caller keeps its old site): the conversion's own message for a bad form,
+// one that names the allowed range otherwise.
 astro::Extended LatitudeFromText(const QString& latitudeText);
 astro::Extended LongitudeFromText(const QString& eastLongitudeText);
 Site SiteFromTexts(const QString& latitudeText, const QString& eastLongitudeText);

@@ -113,7 +113,7 @@ TEST_F(AlmanacTest, EachCallReadsTheZoneOnceAndTheNextCallSeesAChange)
 
 struct PhaseWordCase {
     int year, month, day;
-    const char* word;  // "old": the label keeps its text
+    const char* word;  // "": the day has no word
 };
 
 class PhaseWord : public AlmanacTest, public ::testing::WithParamInterface<PhaseWordCase> {};
@@ -121,6 +121,7 @@ class PhaseWord : public AlmanacTest, public ::testing::WithParamInterface<Phase
 TEST_P(PhaseWord, FollowsTheFourTestsInOrder)
 {
     const PhaseWordCase& c = GetParam();
+    almanac_.UpdateAlmanac(true, EncodeDate(2024, 1, 25));  // a day shown before: "Luna piena"
     almanac_.UpdateAlmanac(true, EncodeDate(c.year, c.month, c.day));
     EXPECT_EQ(view_.Label(AlmanacLabel::fase), QString::fromUtf8(c.word));
 }
@@ -133,8 +134,9 @@ INSTANTIATE_TEST_SUITE_P(
         PhaseWordCase{2024, 1, 15, "Crescente"},
         PhaseWordCase{2024, 2, 1, "Calante"},
         // new moon at 23:00 the day before: the least lit of three days, and
-        // no phase instant on the day
-        PhaseWordCase{2024, 2, 10, "old"},
+        // no phase instant on the day: no word, whatever a day before showed
+        PhaseWordCase{2024, 2, 10, ""},
+        PhaseWordCase{2027, 1, 8, ""},
         // full moon at 23:49 the day before: the most lit of three days
         PhaseWordCase{2024, 4, 24, "Calante"}));
 

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "app/engine/angle_text.h"
@@ -126,6 +128,76 @@ TEST(Site, LongitudeIsThreeSixtyMinusTheEastLongitude)
     const Site site = SiteFromTexts(QStringLiteral("-33:52:04"), QStringLiteral("+151:12:26"));
     EXPECT_LT(site.SiteLatitude, 0);
     EXPECT_NEAR(static_cast<double>(site.SiteLongitude), 360 - (151 + 12 / 60.0 + 26 / 3600.0), 1e-12);
+}
+
+// The site check: what names a place on Earth, and why the rest does not.
+struct CoordinateCase {
+    Coordinate which;
+    const char* text;
+    std::optional<CoordinateProblem> problem;
+};
+
+class CoordinateTexts : public ::testing::TestWithParam<CoordinateCase> {};
+
+TEST_P(CoordinateTexts, PassTheSiteCheckOnlyForAPlaceOnEarth)
+{
+    const CoordinateCase& c = GetParam();
+    const QString text = QString::fromUtf8(c.text);
+    EXPECT_EQ(CheckCoordinateText(c.which, text), c.problem) << c.text;
+    const auto convert = [&] {
+        return c.which == Coordinate::Latitude ? LatitudeFromText(text) : LongitudeFromText(text);
+    };
+    if (c.problem)
+        EXPECT_THROW(convert(), astro::EConvertError) << c.text;
+    else
+        EXPECT_NO_THROW(convert()) << c.text;
+}
+
+constexpr auto Lat = Coordinate::Latitude;
+constexpr auto Lon = Coordinate::Longitude;
+constexpr auto NotAnAngle = CoordinateProblem::NotAnAngle;
+constexpr auto Sixty = CoordinateProblem::SixtyOrMore;
+constexpr auto Beyond = CoordinateProblem::BeyondRange;
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, CoordinateTexts,
+    ::testing::Values(CoordinateCase{Lat, "+41:48:00", std::nullopt},
+                      CoordinateCase{Lat, "90:00:00", std::nullopt},
+                      CoordinateCase{Lat, "-90:00:00", std::nullopt},
+                      CoordinateCase{Lat, "89:59:59", std::nullopt},
+                      CoordinateCase{Lat, "90:00:01", Beyond},
+                      CoordinateCase{Lat, "91:00:00", Beyond},
+                      CoordinateCase{Lat, "-91", Beyond},
+                      CoordinateCase{Lat, "4500:00:00", Beyond},
+                      CoordinateCase{Lat, "45:61:00", Sixty},
+                      CoordinateCase{Lat, "45:99", Sixty},
+                      CoordinateCase{Lat, "45:00:60", Sixty},
+                      CoordinateCase{Lat, "45:59:59", std::nullopt},
+                      CoordinateCase{Lat, "-", NotAnAngle},
+                      CoordinateCase{Lat, "45:", NotAnAngle},
+                      CoordinateCase{Lat, "", NotAnAngle},
+                      CoordinateCase{Lat, "45.5", NotAnAngle},
+                      CoordinateCase{Lon, "180:00:00", std::nullopt},
+                      CoordinateCase{Lon, "-180:00:00", std::nullopt},
+                      CoordinateCase{Lon, "180:00:01", Beyond},
+                      CoordinateCase{Lon, "-179:59:59", std::nullopt},
+                      CoordinateCase{Lon, "+12:36:00", std::nullopt},
+                      CoordinateCase{Lon, "12:60", Sixty}));
+
+TEST(CoordinateTexts, TheErrorNamesTheAllowedRange)
+{
+    try {
+        LatitudeFromText(QStringLiteral("91:00:00"));
+        FAIL();
+    } catch (const astro::EConvertError& e) {
+        EXPECT_STREQ(e.what(), "'91:00:00' is not a valid latitude: it runs from -90:00:00 to +90:00:00");
+    }
+    try {
+        LongitudeFromText(QStringLiteral("12:75"));
+        FAIL();
+    } catch (const astro::EConvertError& e) {
+        EXPECT_STREQ(e.what(), "'12:75' is not a valid longitude: minutes and seconds run from 0 to 59");
+    }
 }
 
 }  // namespace
