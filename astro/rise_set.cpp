@@ -102,20 +102,37 @@ Extended HourAngleCosine(const PassContext& context)
     return numerator / denominator;
 }
 
+namespace {
+
+Extended TransitEstimate(const PassContext& context)
+{
+    return (context.Alpha[1] + context.Longitude - context.Theta0) / 360;
+}
+
+}  // namespace
+
+Extended TransitFraction(const PassContext& context)
+{
+    const Extended m0 = DayFraction(TransitEstimate(context));
+    return m0 + PassCorrection(context, kTransitPass, m0);
+}
+
+PassFractions SolvePassAt(const PassContext& context, Extended cosH0, int shift)
+{
+    const Extended H0 = ArcCosDeg(cosH0);
+    const Extended m = TransitEstimate(context);
+    const Extended m1 = DayFraction(m - H0 / 360) + shift;
+    const Extended m2 = DayFraction(m + H0 / 360) + shift;
+    // All three, whatever the event asked.
+    return {TransitFraction(context), m1 + PassCorrection(context, kRisingPass, m1),
+            m2 + PassCorrection(context, kSettingPass, m2)};
+}
+
 PassFractions SolvePass(const PassContext& context)
 {
     const Extended cosH0 = HourAngleCosine(context);
     if (cosH0 < -1 || cosH0 > 1) throw E_NoRiseSet("No rises or sets calculable");
-    const Extended H0 = ArcCosDeg(cosH0);
-
-    const Extended m = (context.Alpha[1] + context.Longitude - context.Theta0) / 360;
-    const Extended m0 = DayFraction(m);
-    const Extended m1 = DayFraction(m - H0 / 360);
-    const Extended m2 = DayFraction(m + H0 / 360);
-    // All three, whatever the event asked.
-    return {m0 + PassCorrection(context, kTransitPass, m0),
-            m1 + PassCorrection(context, kRisingPass, m1),
-            m2 + PassCorrection(context, kSettingPass, m2)};
+    return SolvePassAt(context, cosH0);
 }
 
 }  // namespace detail
@@ -213,14 +230,80 @@ TDateTime RiseSetTransit(bool sun, RiseSetEvent event, TDateTime Date, Extended 
     return RiseSetTransit(sun, event, Date, latitude, longitude, computed);
 }
 
-Extended HourAngleCosine(bool sun, RiseSetEvent event, TDateTime Date, Extended latitude,
-                         Extended longitude, PassInputs& inputs)
+namespace {
+
+// Half the time from one upper transit to the next: a rising comes within it
+// before the transit, a setting within it after. The Moon's day is longer
+// than the Sun's by some 50 minutes.
+Extended HalfPassDays(bool sun) { return sun ? 0.5L : 0.52L; }
+
+// The side of the altitude that a body keeps which does not cross it: the
+// sign of the numerator of the hour angle's cosine, whose denominator is
+// never negative (but for rounding at a pole).
+Crossing SideKept(const detail::PassContext& context)
+{
+    const Extended numerator =
+        SinDeg(context.h0) - SinDeg(context.Latitude) * SinDeg(context.Delta[1]);
+    return numerator > 0 ? Crossing::AlwaysBelow : Crossing::AlwaysAbove;
+}
+
+}  // namespace
+
+DayPass PassOfDay(bool sun, RiseSetEvent altitude, TDateTime Date, Extended latitude,
+                  Extended longitude, PassInputs& inputs)
 {
     FloatingPointScope scope;
-    const Extended cosH0 =
-        detail::HourAngleCosine(PassContextFor(sun, event, Date, latitude, longitude, inputs));
+    const detail::PassContext context =
+        PassContextFor(sun, altitude, Date, latitude, longitude, inputs);
+    const TDateTime day = std::floor(Date);
+    DayPass pass;
+    const Extended transit = detail::TransitFraction(context);
+    pass.Transit = static_cast<TDateTime>(day + transit);
+
+    // A cosine of exactly -1 or 1 only touches the altitude.
+    const Extended cosH0 = detail::HourAngleCosine(context);
+    if (cosH0 <= -1 || cosH0 >= 1) {
+        pass.crossing = SideKept(context);
+    } else {
+        // A rising comes within half a day before an upper culmination above
+        // the altitude and after a lower one below it, a setting the other
+        // way round; the declination is taken at each culmination, where
+        // the test of the hour angle took it at 00:00.
+        const Extended half = HalfPassDays(sun);
+        const auto culminatesAcross = [&](Extended upper, Extended lower) {
+            const auto declination = [&](Extended m) {
+                return InterpolateThree(context.Delta[0], context.Delta[1], context.Delta[2], m);
+            };
+            const Extended highest = ArcSinDeg(CosDeg(context.Latitude - declination(upper)));
+            const Extended lowest = ArcSinDeg(-CosDeg(context.Latitude + declination(lower)));
+            return highest > context.h0 && lowest < context.h0;
+        };
+        const auto solve = [&](int shift, TDateTime& rising, TDateTime& setting) {
+            const detail::PassFractions m = detail::SolvePassAt(context, cosH0, shift);
+            const Extended toTransit = DayFraction(transit - m.Rising);
+            const Extended fromTransit = DayFraction(m.Setting - transit);
+            if (toTransit >= half || fromTransit >= half) return false;
+            const Extended risingUpper = m.Rising + toTransit;
+            const Extended settingUpper = m.Setting - fromTransit;
+            if (!culminatesAcross(risingUpper, risingUpper - half) ||
+                !culminatesAcross(settingUpper, settingUpper + half))
+                return false;
+            rising = static_cast<TDateTime>(day + m.Rising);
+            setting = static_cast<TDateTime>(day + m.Setting);
+            return true;
+        };
+        if (!solve(0, pass.Rising, pass.Setting)) pass.crossing = SideKept(context);
+        TDateTime rising = 0, setting = 0;
+        if (solve(-1, rising, setting)) {
+            constexpr TDateTime JustBefore = 0.1;
+            if (rising >= day - JustBefore && rising < day) pass.EarlierRising = rising;
+            if (setting >= day - JustBefore && setting < day) pass.EarlierSetting = setting;
+        }
+    }
     scope.Check();
-    return RequireFinite(cosH0);
+    for (const TDateTime t : {pass.Transit, pass.Rising, pass.Setting})
+        RequireFinite(t);
+    return pass;
 }
 
 TDateTime SolarRiseTime(TDateTime Date, Extended latitude, Extended longitude)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "astro/types.h"
 
@@ -43,12 +44,37 @@ TDateTime RiseSetTransit(bool sun, RiseSetEvent event, TDateTime Date, Extended 
 TDateTime RiseSetTransit(bool sun, RiseSetEvent event, TDateTime Date, Extended latitude,
                          Extended longitude, PassInputs& inputs);
 
-// The cosine of the hour angle at which the body meets the event's standard
-// altitude on that day, as RiseSetTransit tests it: below -1 the body stays
-// above that altitude all day, above 1 it stays below it, and either way
-// RiseSetTransit raises E_NoRiseSet.
-Extended HourAngleCosine(bool sun, RiseSetEvent event, TDateTime Date, Extended latitude,
-                         Extended longitude, PassInputs& inputs);
+// Whether the body crosses an event's altitude on a day.
+enum class Crossing : std::uint8_t { Crosses, AlwaysAbove, AlwaysBelow };
+
+// The body's pass on the UT day that contains Date, computed as
+// RiseSetTransit computes its events but all at once and without raising
+// for a body that stays on one side of the altitude:
+struct DayPass {
+    // The upper transit, which happens every day, whether or not the body
+    // rises; the same instant as RiseSetTransit's Transit where that has one.
+    TDateTime Transit = 0;
+    // Where the body crosses the altitude of the event kind asked (Rising
+    // for the standard altitude, a dawn kind for a twilight), the rising and
+    // setting instants as RiseSetTransit gives them for that kind and its
+    // dusk. No crossing either where RiseSetTransit would raise, or where the
+    // one correction puts the rising after the transit or the setting before
+    // it (a body that only grazes the altitude): the reason is the side of
+    // the altitude the body keeps.
+    Crossing crossing = Crossing::Crosses;
+    TDateTime Rising = 0;
+    TDateTime Setting = 0;
+    // Where the events come earlier from day to day, one that falls just
+    // before 00:00 is found by neither day's computation: this day's misses
+    // it for the one a day later. The rising and the setting a day before
+    // those above, from the same places interpolated back, where the pair
+    // passes the same test and the event falls within the last tenth of the
+    // day before (farther back the hour angle of this day would not hold).
+    std::optional<TDateTime> EarlierRising;
+    std::optional<TDateTime> EarlierSetting;
+};
+DayPass PassOfDay(bool sun, RiseSetEvent altitude, TDateTime Date, Extended latitude,
+                  Extended longitude, PassInputs& inputs);
 
 // Three-point interpolation at factor n, across a wrap of 360.
 Extended InterpolateThree(Extended y1, Extended y2, Extended y3, Extended n);

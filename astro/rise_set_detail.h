@@ -32,4 +32,11 @@ struct PassFractions {
 // body stays above or below h0 all day.
 PassFractions SolvePass(const PassContext& context);
 
+// The same for a cosine of the hour angle within (-1, 1); with shift -1 the
+// rising and setting estimates are moved a day back before their correction.
+PassFractions SolvePassAt(const PassContext& context, Extended cosH0, int shift = 0);
+
+// The corrected day fraction of the transit alone, which needs no hour angle.
+Extended TransitFraction(const PassContext& context);
+
 }  // namespace astro::detail

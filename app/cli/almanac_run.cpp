@@ -2,7 +2,6 @@
 
 #include "app/engine/date_time_fields.h"
 #include "app/engine/error_text.h"
-#include "app/engine/planetary_tables.h"
 #include "astro/lunar_age.h"
 #include "astro/moon_position.h"
 #include "astro/sun.h"
@@ -13,7 +12,6 @@ AlmanacRun::AlmanacRun(const Site& site, const LocaleFormats& formats, const Zon
     : almanac_(view_, formats, zone)
 {
     almanac_.site = site;
-    almanac_.keepGoingPastMissingEvents = true;
 }
 
 CollectedAlmanac AlmanacRun::Day(const QDate& date, Extras extras)
@@ -44,7 +42,6 @@ void AlmanacRun::FullDay(CollectedAlmanac& day)
     // Whatever the steps reached is kept, also when a later one fails.
     const auto collect = [&] {
         if (almanac_.sharedValuesKnown) {
-            day.FirstHourStart = almanac_.FirstHourStart;
             day.DayHourMinutes = almanac_.DayHourMinutes;
             day.NightHourMinutes = almanac_.NightHourMinutes;
         }
@@ -71,37 +68,7 @@ const DayHours& AlmanacRun::Hours(const QDate& date)
 {
     const auto known = hours_.find(date.toJulianDay());
     if (known != hours_.end()) return known->second;
-
-    // The hours-only call leaves the shared values unset on a day without
-    // hours; the full call says why, which only such rare days need.
-    const auto probe = [&](bool full) {
-        CollectedAlmanac probed;
-        AlmanacView* const target = view_.target;
-        view_.target = &probed;
-        try {
-            almanac_.UpdateAlmanac(full, DateToDateTime(date));
-        } catch (...) {
-            view_.target = target;
-            throw;
-        }
-        view_.target = target;
-        return probed;
-    };
-    DayHours day;
-    day.date = date;
-    const CollectedAlmanac hoursOnly = probe(false);
-    if (almanac_.sharedValuesKnown && hoursOnly.missing.empty()) {
-        const auto ruler = DayRulers[static_cast<std::size_t>(date.dayOfWeek() - 1)];
-        day.hours = PlanetaryHoursOfDay(almanac_.FirstHourStart, almanac_.DayHourMinutes,
-                                        almanac_.NightHourMinutes, ruler);
-    } else {
-        const CollectedAlmanac full = probe(true);
-        for (const AlmanacLabel length : {AlmanacLabel::DurataGiorno, AlmanacLabel::duratanotte}) {
-            if (const auto it = full.missing.find(length); it != full.missing.end() && !day.missing)
-                day.missing = it->second;
-        }
-    }
-    return hours_.emplace(date.toJulianDay(), day).first->second;
+    return hours_.emplace(date.toJulianDay(), almanac_.PlanetaryHoursOf(DateToDateTime(date))).first->second;
 }
 
 }  // namespace veltrano

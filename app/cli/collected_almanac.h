@@ -14,14 +14,6 @@
 
 namespace veltrano {
 
-// The planetary hours of one day, or why it has none (its sunrise, sunset or
-// next sunrise does not happen).
-struct DayHours {
-    QDate date;
-    std::optional<std::array<PlanetaryHour, PlanetaryHoursPerDay>> hours;
-    std::optional<MissingReason> missing;
-};
-
 // The Moon's numbers behind the texts of the day.
 struct MoonNumbers {
     double illuminationPercent = 0;
@@ -61,8 +53,7 @@ public:
     std::optional<astro::TDateTime> moonDate;
     std::optional<MoonNumbers> moon;
 
-    // The day's shared values, each present once its step has run.
-    std::optional<HourMinute> FirstHourStart;
+    // The day's shared values, present when the day has hours.
     std::optional<double> DayHourMinutes;
     std::optional<double> NightHourMinutes;
 

@@ -130,10 +130,9 @@ void IcsReport::Day(const CollectedAlmanac& day, AlmanacRun& run)
     if (request_.icsHours) {
         const DayHours& hours = run.Hours(day.date);
         if (!hours.hours) return;
-        const astro::TDateTime midnight = DateToDateTime(day.date);
         for (const PlanetaryHour& hour : *hours.hours) {
-            const astro::TDateTime start = UniversalFromLocal(midnight + hour.StartMinutes / 1440, zone_);
-            const astro::TDateTime end = UniversalFromLocal(midnight + hour.EndMinutes / 1440, zone_);
+            const astro::TDateTime start = hour.Start;
+            const astro::TDateTime end = hour.End;
             const QString summary =
                 QStringLiteral("Ora di %1 (%2ª %3)")
                     .arg(QString::fromLatin1(PlanetNames[hour.Planet]))

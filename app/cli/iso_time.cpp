@@ -43,17 +43,4 @@ std::string IsoPlain(astro::TDateTime t)
 {
     return Fields(t);
 }
-
-astro::TDateTime UniversalFromLocal(astro::TDateTime local, const ZoneRuleSource& zone)
-{
-    // A zone changes its offset at most twice a year: the offsets a day
-    // before and a day after the reading are the only candidates.
-    const auto offset = [&](astro::TDateTime universal) { return UtcToLocal(universal, zone) - universal; };
-    const astro::TDateTime earlier = local - offset(local - 1);
-    if (std::fabs(offset(earlier) - offset(local - 1)) < 1e-9) return earlier;
-    const astro::TDateTime later = local - offset(local + 1);
-    if (std::fabs(offset(later) - offset(local + 1)) < 1e-9) return later;
-    return earlier;  // a skipped reading
-}
-
 }  // namespace veltrano

@@ -15,9 +15,4 @@ std::string IsoLocal(astro::TDateTime universal, const ZoneRuleSource& zone);
 // "2024-01-11T11:57:42.000" for an instant of no zone (dynamical time as computed).
 std::string IsoPlain(astro::TDateTime t);
 
-// The universal instant that the zone's clock reads as local. A reading that
-// the clock skips (the hour lost in spring) is taken on the offset before
-// the change, a reading it shows twice as the earlier of the two.
-astro::TDateTime UniversalFromLocal(astro::TDateTime local, const ZoneRuleSource& zone);
-
 }  // namespace veltrano

@@ -186,13 +186,11 @@ const std::vector<JsonReport::HourBound>& JsonReport::Bounds(const DayHours& day
     const auto known = bounds_.find(day.date.toJulianDay());
     if (known != bounds_.end()) return known->second;
     std::vector<HourBound> bounds;
-    const astro::TDateTime midnight = DateToDateTime(day.date);
-    const auto add = [&](double minutes) {
-        const astro::TDateTime universal = UniversalFromLocal(midnight + minutes / 1440, zone_);
+    const auto add = [&](astro::TDateTime universal) {
         bounds.push_back({IsoUtc(universal), IsoLocal(universal, zone_)});
     };
-    for (const PlanetaryHour& hour : *day.hours) add(hour.StartMinutes);
-    add(day.hours->back().EndMinutes);
+    for (const PlanetaryHour& hour : *day.hours) add(hour.Start);
+    add(day.hours->back().End);
     return bounds_.emplace(day.date.toJulianDay(), std::move(bounds)).first->second;
 }
 

@@ -14,6 +14,7 @@
 #include "app/cli/reports.h"
 #include "app/engine/date_time_fields.h"
 #include "app/engine/error_text.h"
+#include "app/engine/local_time.h"
 
 namespace veltrano {
 namespace {

@@ -14,10 +14,6 @@ namespace veltrano {
 
 namespace {
 
-// Consecutive days' hours meet within the rounding of their sums; an instant
-// in such a seam belongs to the hour before it.
-constexpr astro::TDateTime Seam = 1.0 / 86400;
-
 QString HourText(const HourInForce& h, const LocaleFormats& formats, const ZoneRuleSource& zone)
 {
     const int ofHalf = h.hour.Daytime() ? h.hour.Number : h.hour.Number - 12;
@@ -26,8 +22,8 @@ QString HourText(const HourInForce& h, const LocaleFormats& formats, const ZoneR
         .arg(ofHalf)
         .arg(h.hour.Daytime() ? QStringLiteral("diurna") : QStringLiteral("notturna"))
         .arg(h.hour.Number)
-        .arg(FormatLongTime(UtcToLocal(h.start, zone), formats),
-             FormatLongTime(UtcToLocal(h.end, zone), formats));
+        .arg(FormatLongTime(UtcToLocal(h.hour.Start, zone), formats),
+             FormatLongTime(UtcToLocal(h.hour.End, zone), formats));
 }
 
 void Instant(JsonWriter& json, astro::TDateTime universal, const ZoneRuleSource& zone)
@@ -49,8 +45,8 @@ void HourJson(JsonWriter& json, const std::optional<HourInForce>& h, const ZoneR
     json.Key("number").Integer(h->hour.Number);
     json.Key("planet").String(PlanetNames[h->hour.Planet]);
     json.Key("daytime").Bool(h->hour.Daytime());
-    Instant(json.Key("start"), h->start, zone);
-    Instant(json.Key("end"), h->end, zone);
+    Instant(json.Key("start"), h->hour.Start, zone);
+    Instant(json.Key("end"), h->hour.End, zone);
     json.EndObject();
 }
 
@@ -58,33 +54,7 @@ void HourJson(JsonWriter& json, const std::optional<HourInForce>& h, const ZoneR
 
 HoursNow FindHoursNow(AlmanacRun& run, astro::TDateTime universal, const ZoneRuleSource& zone)
 {
-    HoursNow now;
-    now.instant = universal;
-    const QDate today = DateTimeToDate(std::floor(UtcToLocal(universal, zone)));
-
-    // The hours of the days around the local date, in order.
-    std::vector<HourInForce> hours;
-    for (int offset = -1; offset <= 1; ++offset) {
-        const DayHours& day = run.Hours(today.addDays(offset));
-        if (!day.hours) continue;
-        const astro::TDateTime midnight = DateToDateTime(day.date);
-        for (const PlanetaryHour& hour : *day.hours) {
-            hours.push_back({day.date, hour,
-                             UniversalFromLocal(midnight + hour.StartMinutes / 1440, zone),
-                             UniversalFromLocal(midnight + hour.EndMinutes / 1440, zone)});
-        }
-    }
-    for (std::size_t i = 0; i < hours.size(); ++i) {
-        const bool last = i + 1 == hours.size();
-        if (hours[i].start <= universal && (last ? universal < hours[i].end
-                                                 : universal < hours[i + 1].start)) {
-            if (universal < hours[i].end + Seam) now.current = hours[i];
-            if (!last) now.next = hours[i + 1];
-            break;
-        }
-    }
-    if (!now.current) now.missing = run.Hours(today).missing;
-    return now;
+    return FindHoursNow([&](const QDate& date) { return run.Hours(date); }, universal, zone);
 }
 
 QString NowText(const AlmanacRequest& request, const HoursNow& now, const LocaleFormats& formats,

@@ -40,9 +40,14 @@ Almanac::Almanac(AlmanacView& view, const LocaleFormats& formats, const ZoneRule
 {
 }
 
-TDateTime Almanac::LocalEvent(TDateTime universal) const
+TDateTime Almanac::OnTheClock(TDateTime universal) const
 {
     return UtcToLocal(universal, *callZone_);
+}
+
+TDateTime Almanac::DayStart(TDateTime D) const
+{
+    return UniversalFromLocal(D, *callZone_);
 }
 
 void Almanac::ShowInstant(AlmanacLabel label, TDateTime universal, const QString& text)
@@ -53,19 +58,14 @@ void Almanac::ShowInstant(AlmanacLabel label, TDateTime universal, const QString
 
 void Almanac::ShowLocalTime(AlmanacLabel label, TDateTime universal)
 {
-    ShowInstant(label, universal, FormatLongTime(LocalEvent(universal), formats_));
+    ShowInstant(label, universal, FormatLongTime(OnTheClock(universal), formats_));
 }
 
-Almanac::DayEvent Almanac::Event(bool sun, astro::RiseSetEvent event, TDateTime D)
+DayEvent Almanac::EventBetween(bool sun, PassEvent which, TDateTime from, TDateTime to)
 {
-    try {
-        return {memory_.RiseSetTransit(sun, event, D, site), std::nullopt};
-    } catch (const astro::E_NoRiseSet&) {
-        if (!keepGoingPastMissingEvents) throw;
-        // Raised only for a cosine beyond -1 (always above) or 1 (always below).
-        const bool above = memory_.HourAngleCosine(sun, event, D, site) < -1;
-        return {0, above ? MissingReason::AlwaysAbove : MissingReason::AlwaysBelow};
-    }
+    return FirstEventBetween(which, from, to, [&](TDateTime universalDay) {
+        return memory_.Pass(sun, astro::Rising, universalDay, site);
+    });
 }
 
 void Almanac::ShowEvent(AlmanacLabel label, const DayEvent& event)
@@ -90,53 +90,59 @@ void Almanac::UpdateAlmanac(bool full, TDateTime D)
 
 void Almanac::ShowSunTimes(bool full, TDateTime D)
 {
-    const auto clock = [&](const DayEvent& event) {
-        return event.missing ? HourMinute{} : ClockReading(LocalEvent(event.instant));
-    };
-    // Each event is computed once and read by every step that needs it.
-    const DayEvent rise = Event(true, astro::Rising, D);
-    if (full) ShowEvent(AlmanacLabel::albas, rise);                   // 6
-    const HourMinute riseClock = clock(rise);
-    if (!keepGoingPastMissingEvents) FirstHourStart = riseClock;  // 7
-    const DayEvent set = Event(true, astro::Setting, D);
-    if (full) ShowEvent(AlmanacLabel::tramontos, set);                              // 8
-    if (full) ShowEvent(AlmanacLabel::culmines, Event(true, astro::Transit, D));  // 9
-
-    // 10, 11: lengths from clock readings with the seconds dropped; a length
-    // is missing for the first of its two events that is.
-    const DayEvent nextRise = Event(true, astro::Rising, D + 1);
-    const DayNightMinutes lengths = DayNightLengths(riseClock, clock(set), clock(nextRise));
-    const std::optional<MissingReason> dayMissing = rise.missing ? rise.missing : set.missing;
-    const std::optional<MissingReason> nightMissing = set.missing ? set.missing : nextRise.missing;
-    const auto show = [&](AlmanacLabel label, const std::optional<MissingReason>& missing,
-                          const auto& text) {
-        if (missing)
-            view_.SetMissing(label, *missing);
-        else
-            view_.SetLabel(label, text());
-    };
-
-    if (full) {  // 12
-        show(AlmanacLabel::DurataGiorno, dayMissing, [&] { return LengthText(lengths.Day); });
-        show(AlmanacLabel::duratanotte, nightMissing, [&] { return LengthText(lengths.Night); });
+    const TDateTime start = DayStart(D);
+    const TDateTime end = DayStart(D + 1);
+    const DayEvent rise = EventBetween(true, PassEvent::Rising, start, end);
+    if (full) {
+        ShowEvent(AlmanacLabel::albas, rise);
+        ShowEvent(AlmanacLabel::tramontos, EventBetween(true, PassEvent::Setting, start, end));
+        ShowEvent(AlmanacLabel::culmines, EventBetween(true, PassEvent::Transit, start, end));
     }
-    // 13
-    const double dayHour = static_cast<double>(static_cast<astro::Extended>(lengths.Day) / 12);
-    const double nightHour = static_cast<double>(static_cast<astro::Extended>(lengths.Night) / 12);
-    if (!dayMissing && !nightMissing) {
-        FirstHourStart = riseClock;  // again, for an almanac that went on past missing events
-        DayHourMinutes = dayHour;
-        NightHourMinutes = nightHour;
+
+    // The day runs from the sunrise to the first sunset after it (after
+    // midnight in a northern summer, where the day's own sunset came before
+    // its sunrise), the night from there to the first sunrise after it: the
+    // next day's. Their lengths are real time between the clock's minutes.
+    const TDateTime horizon = DayStart(D + 2);
+    const DayEvent set = rise.missing ? rise : EventBetween(true, PassEvent::Setting, rise.instant, horizon);
+    const DayEvent nextRise = set.missing ? set : EventBetween(true, PassEvent::Rising, set.instant, horizon);
+    const auto minute = [&](const DayEvent& event) {
+        return UniversalClockMinute(event.instant, *callZone_);
+    };
+    const auto length = [&](const DayEvent& from, const DayEvent& to) -> std::optional<std::int32_t> {
+        if (to.missing) return std::nullopt;
+        return static_cast<std::int32_t>(minute(to) - minute(from));
+    };
+    const std::optional<std::int32_t> day = length(rise, set);
+    const std::optional<std::int32_t> night = length(set, nextRise);
+    const auto hourLength = [](std::int32_t minutes) {
+        return static_cast<double>(static_cast<astro::Extended>(minutes) / 12);
+    };
+
+    hoursMissing = nextRise.missing;
+    if (!hoursMissing) {
+        FirstHourStart = ClockReading(OnTheClock(rise.instant));
+        FirstHourInstant = static_cast<TDateTime>(minute(rise)) / 1440;
+        DayHourMinutes = hourLength(*day);
+        NightHourMinutes = hourLength(*night);
         sharedValuesKnown = true;
     }
-    if (full) {  // 14
-        show(AlmanacLabel::LabelOraMagica, dayMissing, [&] {
-            return FormatFixedOneDecimal(dayHour, formats_) + QStringLiteral(" m");
-        });
-        show(AlmanacLabel::labeloramagicanotte, nightMissing, [&] {
-            return FormatFixedOneDecimal(nightHour, formats_) + QStringLiteral(" m");
-        });
-    }
+    if (!full) return;
+
+    const auto show = [&](AlmanacLabel label, const DayEvent& missingWith,
+                          const std::optional<std::int32_t>& minutes, const auto& text) {
+        if (minutes)
+            view_.SetLabel(label, text(*minutes));
+        else
+            view_.SetMissing(label, *missingWith.missing);
+    };
+    const auto hourText = [&](std::int32_t minutes) {
+        return FormatFixedOneDecimal(hourLength(minutes), formats_) + QStringLiteral(" m");
+    };
+    show(AlmanacLabel::DurataGiorno, set, day, LengthText);
+    show(AlmanacLabel::duratanotte, nextRise, night, LengthText);
+    show(AlmanacLabel::LabelOraMagica, set, day, hourText);
+    show(AlmanacLabel::labeloramagicanotte, nextRise, night, hourText);
 }
 
 void Almanac::ShowLunarData(TDateTime D)
@@ -197,9 +203,11 @@ void Almanac::ShowApsides(TDateTime D)
 
 void Almanac::ShowLunarEvents(TDateTime D)
 {
-    ShowEvent(AlmanacLabel::Albal, Event(false, astro::Rising, D));
-    ShowEvent(AlmanacLabel::Culminel, Event(false, astro::Transit, D));
-    ShowEvent(AlmanacLabel::tramontol, Event(false, astro::Setting, D));
+    const TDateTime start = DayStart(D);
+    const TDateTime end = DayStart(D + 1);
+    ShowEvent(AlmanacLabel::Albal, EventBetween(false, PassEvent::Rising, start, end));
+    ShowEvent(AlmanacLabel::Culminel, EventBetween(false, PassEvent::Transit, start, end));
+    ShowEvent(AlmanacLabel::tramontol, EventBetween(false, PassEvent::Setting, start, end));
 }
 
 }  // namespace veltrano

@@ -8,6 +8,7 @@
 #include "app/engine/almanac_memory.h"
 #include "app/engine/almanac_view.h"
 #include "app/engine/day_lengths.h"
+#include "app/engine/local_day_events.h"
 #include "app/engine/locale_formats.h"
 #include "app/engine/planetary_hours.h"
 #include "app/engine/recall.h"
@@ -17,9 +18,14 @@
 
 namespace veltrano {
 
-// The day almanac. Every value is written to the view as soon as its step has
-// it: an error (an astro::Exception such as E_NoRiseSet) leaves the earlier
-// steps' values new and the later ones old, and propagates to the caller.
+// The day almanac of a local date: the risings, culminations and settings
+// are those that happen from its 00:00 to the next 00:00 on the zone's clock,
+// and its lengths are real time. A rising, culmination or setting that does
+// not happen that day is told missing (AlmanacView::SetMissing) with its
+// reason, with the lengths and hours built from it, and the almanac goes on.
+// Every value is written to the view as soon as its step has it: an error
+// (an astro::Exception, such as a year beyond the calendar) leaves the
+// earlier steps' values new and the later ones old, and propagates.
 // One almanac asked about many days computes what they share once (see
 // AlmanacMemory); its results are the same as a fresh almanac's.
 // The view, the formats and the zone source must outlive the almanac.
@@ -29,49 +35,42 @@ public:
 
     Site site;  // read by every call; set it from the edit texts (site.h)
 
-    // When set, a rising, setting or transit of the Sun or the Moon that does
-    // not happen on the day (E_NoRiseSet) stops nothing: in full mode its
-    // label, and the labels of the day and night lengths and hour lengths
-    // built from it, are told missing (AlmanacView::SetMissing) with its
-    // reason instead of a text; the shared values are then kept (see
-    // sharedValuesKnown); and the almanac goes on with the other values.
-    // Every other error still propagates. The window leaves it unset: it
-    // stops at the first error.
-    bool keepGoingPastMissingEvents = false;
-
     // All that is shown for the day D (00:00): full = every label, the moon
     // picture and the shared values; otherwise the shared values only.
     void UpdateAlmanac(bool full, astro::TDateTime D);
 
     // The planetary hours of the week (Monday to Sunday) of calendarDate:
     // row 0 of both grids and the whole of Pianeti. Leaves the shared values
-    // of the Monday after the week. With keepGoingPastMissingEvents, a day
-    // whose hours cannot be computed gets 24 empty cells in its column, and
-    // the other days are filled.
+    // of the Monday after the week. A day without hours (no sunrise, or no
+    // sunset or sunrise after it) gets 24 empty cells in its column.
     void FillPlanetaryHours(astro::TDateTime calendarDate);
+
+    // The planetary hours of the day D (00:00), or why it has none. Leaves
+    // the shared values of D.
+    DayHours PlanetaryHoursOf(astro::TDateTime D);
 
     // Start-up: column 0 rows 1-3 of Proprieta ("Pianeta", "Metallo",
     // "Colore") and its body (ruler, metal, colour of each weekday).
     void FillProperties();
 
-    // Left by the last UpdateAlmanac, in either mode, for the hours table.
-    HourMinute FirstHourStart;     // local sunrise, seconds dropped
-    double DayHourMinutes = 0;     // one daytime planetary hour, minutes
-    double NightHourMinutes = 0;   // one night-time planetary hour, minutes
-    // Whether the three values above are those of the last UpdateAlmanac's
-    // day. It is false after a call that raised before writing all three,
-    // and after a call that met a missing sunrise, sunset or next sunrise
-    // with keepGoingPastMissingEvents: such a call leaves all three as they
-    // were.
+    // Left by the last UpdateAlmanac, in either mode, for the hours table:
+    // the day runs from its sunrise to the first sunset after it, the night
+    // from there to the first sunrise after that (the next day's).
+    HourMinute FirstHourStart;        // local sunrise, seconds dropped
+    astro::TDateTime FirstHourInstant = 0;  // that minute, universal
+    double DayHourMinutes = 0;        // one daytime planetary hour, minutes
+    double NightHourMinutes = 0;      // one night-time planetary hour, minutes
+    // Whether the values above are those of the last UpdateAlmanac's day. It
+    // is false after a call that raised before writing them, and after a call
+    // on a day without hours, which leaves them as they were and tells why.
     bool sharedValuesKnown = false;
+    std::optional<MissingReason> hoursMissing;
 
 private:
-    // A rising, setting or transit of the day: its instant, or why it has none.
-    struct DayEvent {
-        astro::TDateTime instant = 0;
-        std::optional<MissingReason> missing;
-    };
-    DayEvent Event(bool sun, astro::RiseSetEvent event, astro::TDateTime D);
+    // The universal instant of the local day D's 00:00.
+    astro::TDateTime DayStart(astro::TDateTime D) const;
+    // The body's first event of the kind within [from, to), universal.
+    DayEvent EventBetween(bool sun, PassEvent which, astro::TDateTime from, astro::TDateTime to);
 
     void ShowLunarData(astro::TDateTime D);
     void ShowSunTimes(bool full, astro::TDateTime D);
@@ -81,9 +80,9 @@ private:
     void ShowInstant(AlmanacLabel label, astro::TDateTime universal, const QString& text);
     void ShowLocalTime(AlmanacLabel label, astro::TDateTime universal);
     void ShowEvent(AlmanacLabel label, const DayEvent& event);
-    astro::TDateTime LocalEvent(astro::TDateTime universal) const;
-    // The 24 cells of a day's column from the shared values, starting with the ruler.
-    std::array<QString, PlanetaryHoursPerDay> HourColumn(std::size_t ruler);
+    astro::TDateTime OnTheClock(astro::TDateTime universal) const;
+    // The 24 cells of a day's column: each hour's start and planet.
+    std::array<QString, PlanetaryHoursPerDay> HourColumn(const DayHourList& hours);
 
     AlmanacView& view_;
     const LocaleFormats& formats_;
@@ -115,7 +114,10 @@ private:
         Almanac& almanac_;
         const bool outer_;
     };
-    Recall<std::tuple<int, int, int, double, double>, std::array<QString, PlanetaryHoursPerDay>>
+    // By the first planet, the first hour's instant, the two hour lengths and
+    // the clock readings of the first and last hour's starts.
+    Recall<std::tuple<int, double, double, double, double, double>,
+           std::array<QString, PlanetaryHoursPerDay>>
         hourColumns_;
 };
 

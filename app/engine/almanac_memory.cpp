@@ -44,19 +44,13 @@ Extended AlmanacMemory::SiderealTime(TDateTime t)
     return siderealTime_.Get(t, [&] { return PassInputs::SiderealTime(t); });
 }
 
-TDateTime AlmanacMemory::RiseSetTransit(bool sun, astro::RiseSetEvent event, TDateTime Date,
-                                        const Site& site)
+astro::DayPass AlmanacMemory::Pass(bool sun, astro::RiseSetEvent altitude, TDateTime Date,
+                                   const Site& site)
 {
     UseSite(site.SiteLatitude, site.SiteLongitude);
-    return events_.Get({sun, event, Date}, [&] {
-        return astro::RiseSetTransit(sun, event, Date, site.SiteLatitude, site.SiteLongitude, *this);
+    return passes_.Get({sun, altitude, Date}, [&] {
+        return astro::PassOfDay(sun, altitude, Date, site.SiteLatitude, site.SiteLongitude, *this);
     });
-}
-
-Extended AlmanacMemory::HourAngleCosine(bool sun, astro::RiseSetEvent event, TDateTime Date,
-                                        const Site& site)
-{
-    return astro::HourAngleCosine(sun, event, Date, site.SiteLatitude, site.SiteLongitude, *this);
 }
 
 TDateTime AlmanacMemory::SeasonStartTime(int year, astro::Season season)
@@ -91,7 +85,7 @@ void AlmanacMemory::UseSite(Extended latitude, Extended longitude)
 {
     if (siteKnown_ && Same(latitude, latitude_) && Same(longitude, longitude_)) return;
     moon_.Clear();
-    events_.Clear();
+    passes_.Clear();
     siteKnown_ = true;
     latitude_ = latitude;
     longitude_ = longitude;

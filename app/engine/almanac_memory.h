@@ -12,10 +12,9 @@ namespace veltrano {
 
 // What consecutive days of the almanac share, remembered by one Almanac so
 // that a run over many days computes each of it once: the places of the Sun
-// and the Moon at whole days (three consecutive days' risings read the same
-// ones), the sidereal time, the risings, settings and transits (the next
-// day's sunrise is tomorrow's sunrise), and the equinoxes and solstices of a
-// year. Every entry is kept under the exact arguments it was computed from
+// and the Moon at whole days (three consecutive days' passes read the same
+// ones), the sidereal time, each universal day's pass (the local days around
+// it choose among the same ones), and the equinoxes and solstices of a year. Every entry is kept under the exact arguments it was computed from
 // and gives back exactly what the astronomy returned, so that a day computed
 // from a warm memory is the same, bit for bit, as one computed afresh.
 // Whatever depends on the site is forgotten when the site changes; failures
@@ -28,12 +27,8 @@ public:
                    astro::Extended longitude) override;
     astro::Extended SiderealTime(astro::TDateTime t) override;
 
-    // astro::RiseSetTransit at the site.
-    astro::TDateTime RiseSetTransit(bool sun, astro::RiseSetEvent event, astro::TDateTime Date,
-                                    const Site& site);
-    // astro::HourAngleCosine at the site.
-    astro::Extended HourAngleCosine(bool sun, astro::RiseSetEvent event, astro::TDateTime Date,
-                                    const Site& site);
+    // astro::PassOfDay at the site.
+    astro::DayPass Pass(bool sun, astro::RiseSetEvent altitude, astro::TDateTime Date, const Site& site);
     // astro::SeasonStartTime.
     astro::TDateTime SeasonStartTime(int year, astro::Season season);
     // astro::LunarLitFraction and astro::LunarAgeDays at the instant.
@@ -54,7 +49,7 @@ private:
     astro::Extended latitude_ = 0;
     astro::Extended longitude_ = 0;
     Recall<astro::TDateTime, astro::SkyPosition> moon_;
-    Recall<std::tuple<bool, int, astro::TDateTime>, astro::TDateTime> events_;
+    Recall<std::tuple<bool, int, astro::TDateTime>, astro::DayPass> passes_;
 };
 
 }  // namespace veltrano

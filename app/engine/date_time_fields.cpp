@@ -64,6 +64,14 @@ DateTimeFields DecodeDateTime(astro::TDateTime t)
     return f;
 }
 
+long long WholeMinutes(astro::TDateTime t)
+{
+    long long dayNumber = 0;
+    long long msecs = 0;
+    SplitInstant(t, dayNumber, msecs);
+    return (dayNumber - DaysFrom0001To1899) * 1440 + msecs / 60'000;
+}
+
 int DayOfTheWeek(astro::TDateTime t)
 {
     long long dayNumber = 0;

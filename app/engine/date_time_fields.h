@@ -23,6 +23,11 @@ struct DateTimeFields {
 // that is not finite.
 DateTimeFields DecodeDateTime(astro::TDateTime t);
 
+// The minutes from 1899-12-30 00:00 to the whole minute of a reading (so that
+// a count divided by 1440 is a TDateTime), its seconds dropped after the
+// rounding to the millisecond that its fields take.
+long long WholeMinutes(astro::TDateTime t);
+
 // Monday = 1 ... Sunday = 7.
 int DayOfTheWeek(astro::TDateTime t);
 

@@ -1,6 +1,9 @@
 #include "app/engine/day_lengths.h"
 
+#include <cmath>
+
 #include "app/engine/date_time_fields.h"
+#include "app/engine/local_time.h"
 
 namespace veltrano {
 
@@ -10,12 +13,10 @@ HourMinute ClockReading(astro::TDateTime local)
     return HourMinute{static_cast<std::uint16_t>(f.Hour), static_cast<std::uint16_t>(f.Minute)};
 }
 
-DayNightMinutes DayNightLengths(HourMinute rise, HourMinute set, HourMinute nextRise)
+long long UniversalClockMinute(astro::TDateTime universal, const ZoneRuleSource& zone)
 {
-    DayNightMinutes lengths;
-    lengths.Day = (set.Hour - rise.Hour) * 60 + set.Minute - rise.Minute;
-    lengths.Night = (24 - set.Hour + nextRise.Hour) * 60 + nextRise.Minute - set.Minute;
-    return lengths;
+    const astro::TDateTime local = UtcToLocal(universal, zone);
+    return WholeMinutes(local) - std::llround((local - universal) * 1440);
 }
 
 QString LengthText(std::int32_t minutes)

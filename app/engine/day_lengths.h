@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include "app/engine/zone_rule.h"
 #include "astro/types.h"
 
 namespace veltrano {
@@ -17,14 +18,13 @@ struct HourMinute {
 // The whole hours and minutes of an instant rounded to the millisecond.
 HourMinute ClockReading(astro::TDateTime local);
 
-// Day and night in whole minutes from clock readings: sunrise to sunset, and
-// sunset to the next day's sunrise. A sunset read before sunrise gives a
-// negative day.
-struct DayNightMinutes {
-    std::int32_t Day = 0;
-    std::int32_t Night = 0;
-};
-DayNightMinutes DayNightLengths(HourMinute rise, HourMinute set, HourMinute nextRise);
+// The whole minute that the zone's clock reads at a universal instant (its
+// seconds dropped), counted in universal time: the reading less the zone's
+// offset then. The minutes between two such minutes are real time, also
+// across a change of the clocks, and equal to the difference of the two
+// clock readings on any other day. Counted from 1899-12-30 00:00, as a
+// TDateTime counts days.
+long long UniversalClockMinute(astro::TDateTime universal, const ZoneRuleSource& zone);
 
 // "10h 34m"; hours and minutes truncated toward zero ("-1h -30m").
 QString LengthText(std::int32_t minutes);

@@ -1,5 +1,6 @@
 #include "app/engine/local_time.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/engine/date_time_fields.h"
@@ -87,6 +88,22 @@ astro::TDateTime UtcToLocal(astro::TDateTime universal, const ZoneRuleSource& zo
                                                        : now >= daylightStart || now < daylightEnd;
     return daylight ? static_cast<astro::TDateTime>(standard + OffsetDays(rule->DaylightBias))
                     : standard;
+}
+
+astro::TDateTime UniversalFromLocal(astro::TDateTime local, const ZoneRuleSource& zone)
+{
+    // A zone changes its offset at most twice a year: the offsets a day
+    // before and a day after the reading are the only candidates (within the
+    // days a date can hold: at either end there is no change to find).
+    const auto offset = [&](astro::TDateTime universal) {
+        universal = std::clamp(universal, NoTransition, LastDateTime);
+        return UtcToLocal(universal, zone) - universal;
+    };
+    const astro::TDateTime earlier = local - offset(local - 1);
+    if (std::fabs(offset(earlier) - offset(local - 1)) < 1e-9) return earlier;
+    const astro::TDateTime later = local - offset(local + 1);
+    if (std::fabs(offset(later) - offset(local + 1)) < 1e-9) return later;
+    return earlier;  // a skipped reading
 }
 
 }  // namespace veltrano

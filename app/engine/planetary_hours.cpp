@@ -3,6 +3,7 @@
 
 #include "app/engine/almanac.h"
 #include "app/engine/date_time_fields.h"
+#include "app/engine/local_time.h"
 #include "app/engine/planetary_hours.h"
 #include "app/engine/planetary_tables.h"
 
@@ -19,33 +20,40 @@ QString Padded(int n)
 
 }  // namespace
 
-std::array<PlanetaryHour, PlanetaryHoursPerDay> PlanetaryHoursOfDay(HourMinute first,
-                                                                    double dayHourMinutes,
-                                                                    double nightHourMinutes,
-                                                                    std::uint8_t ruler)
+DayHourList PlanetaryHoursOfDay(const HoursBasis& basis, std::uint8_t ruler,
+                                const ZoneRuleSource& zone)
 {
-    std::array<PlanetaryHour, PlanetaryHoursPerDay> hours;
-    double t = 60.0 * first.Hour + first.Minute;  // minutes since local midnight
+    // The zone's offset in whole minutes at a universal instant.
+    const auto offset = [&](astro::TDateTime universal) {
+        return static_cast<double>(std::llround((UtcToLocal(universal, zone) - universal) * 1440));
+    };
+    const double first = 60.0 * basis.FirstHourStart.Hour + basis.FirstHourStart.Minute;
+    const double firstOffset = offset(basis.FirstHourInstant);
+    const auto instant = [&](double minutes) {
+        return basis.FirstHourInstant + (minutes - first) / 1440;
+    };
+
+    DayHourList hours;
+    double t = first;  // minutes since midnight on the clock of the first hour
     std::uint8_t planet = ruler;
     for (int r = 1; r <= PlanetaryHoursPerDay; ++r) {
         PlanetaryHour& hour = hours[static_cast<std::size_t>(r - 1)];
         hour.Number = r;
         hour.Planet = planet;
-        hour.StartMinutes = t;
-        t += r <= 12 ? dayHourMinutes : nightHourMinutes;
-        hour.EndMinutes = t;
+        hour.Start = instant(t);
+        hour.ClockStartMinutes = t + (offset(hour.Start) - firstOffset);
+        t += r <= 12 ? basis.DayHourMinutes : basis.NightHourMinutes;
+        hour.End = instant(t);
         planet = static_cast<std::uint8_t>((planet + 1) % PlanetNames.size());
     }
     return hours;
 }
 
-std::array<QString, PlanetaryHoursPerDay> HourStartTexts(HourMinute first, double dayHourMinutes,
-                                                         double nightHourMinutes)
+std::array<QString, PlanetaryHoursPerDay> HourStartTexts(const DayHourList& hours)
 {
     std::array<QString, PlanetaryHoursPerDay> texts;
-    const auto hours = PlanetaryHoursOfDay(first, dayHourMinutes, nightHourMinutes, 0);
     for (std::size_t i = 0; i < hours.size(); ++i) {
-        const double t = hours[i].StartMinutes;
+        const double t = hours[i].ClockStartMinutes;
         // The minutes come from the hour before it wraps past midnight.
         int h = static_cast<int>(std::nearbyint(t)) / 60;
         const int m = static_cast<int>(std::nearbyint(t - 60.0 * h));
@@ -55,12 +63,27 @@ std::array<QString, PlanetaryHoursPerDay> HourStartTexts(HourMinute first, doubl
     return texts;
 }
 
+DayHours Almanac::PlanetaryHoursOf(astro::TDateTime D)
+{
+    const ZoneForCall zone(*this);
+    UpdateAlmanac(false, D);
+    DayHours day;
+    day.date = DateTimeToDate(D);
+    if (hoursMissing) {
+        day.missing = hoursMissing;
+    } else {
+        const HoursBasis basis{FirstHourStart, FirstHourInstant, DayHourMinutes, NightHourMinutes};
+        day.hours = PlanetaryHoursOfDay(basis, DayRulers[static_cast<std::size_t>(DayOfTheWeek(D) - 1)],
+                                        *callZone_);
+    }
+    return day;
+}
+
 void Almanac::FillPlanetaryHours(astro::TDateTime calendarDate)
 {
     const ZoneForCall zone(*this);
     astro::TDateTime D = calendarDate;
     while (DayOfTheWeek(D) != 1) D -= 1;  // a Sunday belongs to the week begun six days before
-    UpdateAlmanac(false, D);
     view_.SetColumnWidth(AlmanacGrid::Pianeti, 0, 20);
 
     for (int c = 1; c <= 7; ++c) {
@@ -76,31 +99,25 @@ void Almanac::FillPlanetaryHours(astro::TDateTime calendarDate)
 
     for (int c = 1; c <= 7; ++c) {
         const astro::TDateTime d = D + (c - 1);
-        // A day without a sunrise, a sunset or the next sunrise (met only by
-        // an almanac that goes on past missing events) has no hours.
+        const DayHours day = PlanetaryHoursOf(d);
         const std::array<QString, PlanetaryHoursPerDay> texts =
-            sharedValuesKnown ? HourColumn(DayRulers[static_cast<std::size_t>(c - 1)])
-                              : std::array<QString, PlanetaryHoursPerDay>{};
+            day.hours ? HourColumn(*day.hours) : std::array<QString, PlanetaryHoursPerDay>{};
         for (int r = 1; r <= PlanetaryHoursPerDay; ++r)
             view_.SetCell(AlmanacGrid::Pianeti, c, r, texts[static_cast<std::size_t>(r - 1)]);
-        UpdateAlmanac(false, d + 1);  // the next column's day (after Sunday, next Monday)
     }
+    UpdateAlmanac(false, D + 7);  // the shared values of the next Monday, as the week leaves them
 }
 
-std::array<QString, PlanetaryHoursPerDay> Almanac::HourColumn(std::size_t ruler)
+std::array<QString, PlanetaryHoursPerDay> Almanac::HourColumn(const DayHourList& hours)
 {
     // Consecutive days ask for the same week again: its columns are remembered.
-    const auto key = std::make_tuple(static_cast<int>(ruler), int{FirstHourStart.Hour},
-                                     int{FirstHourStart.Minute}, DayHourMinutes, NightHourMinutes);
+    const auto key = std::make_tuple(int{hours.front().Planet}, hours.front().Start, DayHourMinutes,
+                                     NightHourMinutes, hours.front().ClockStartMinutes,
+                                     hours.back().ClockStartMinutes);
     return hourColumns_.Get(key, [&] {
-        std::array<QString, PlanetaryHoursPerDay> texts =
-            HourStartTexts(FirstHourStart, DayHourMinutes, NightHourMinutes);
-        // The planets follow their cycle from the weekday's ruler at sunrise.
-        std::size_t planet = ruler;
-        for (QString& text : texts) {
-            text += u' ' + QString::fromLatin1(PlanetNames[planet]);
-            planet = (planet + 1) % PlanetNames.size();
-        }
+        std::array<QString, PlanetaryHoursPerDay> texts = HourStartTexts(hours);
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            texts[i] += u' ' + QString::fromLatin1(PlanetNames[hours[i].Planet]);
         return texts;
     });
 }

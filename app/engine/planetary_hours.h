@@ -2,38 +2,61 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
+#include <QDate>
 #include <QString>
 
+#include "app/engine/almanac_view.h"
 #include "app/engine/day_lengths.h"
+#include "app/engine/zone_rule.h"
+#include "astro/types.h"
 
 namespace veltrano {
 
 inline constexpr int PlanetaryHoursPerDay = 24;
 
-// One planetary hour of a day, its bounds in minutes since the day's local
-// midnight as the week grid accumulates them (past midnight they go beyond 1440).
+// One planetary hour of a day.
 struct PlanetaryHour {
     int Number = 0;            // 1-12 by day from sunrise, 13-24 by night
     std::uint8_t Planet = 0;   // index into PlanetNames
-    double StartMinutes = 0;
-    double EndMinutes = 0;
+    astro::TDateTime Start = 0;  // universal
+    astro::TDateTime End = 0;    // universal: the next hour's start
+    // The zone's clock at the start, in minutes since the day's midnight
+    // (beyond 1440 past midnight), before rounding for display.
+    double ClockStartMinutes = 0;
     bool Daytime() const { return Number <= 12; }
 };
 
-// The 24 hours of a day: twelve of dayHourMinutes from the first hour's start
-// (sunrise, seconds dropped), then twelve of nightHourMinutes, the planets
-// following their cycle from the weekday's ruler.
-std::array<PlanetaryHour, PlanetaryHoursPerDay> PlanetaryHoursOfDay(HourMinute first,
-                                                                    double dayHourMinutes,
-                                                                    double nightHourMinutes,
-                                                                    std::uint8_t ruler);
+using DayHourList = std::array<PlanetaryHour, PlanetaryHoursPerDay>;
 
-// The start of each planetary hour of a day as "HH:MM": twelve day hours
-// from sunrise, then twelve night hours, the lengths accumulated exactly and
-// rounded (halves to even) only for display; past midnight the hour starts
-// from 00 again.
-std::array<QString, PlanetaryHoursPerDay> HourStartTexts(HourMinute first, double dayHourMinutes,
-                                                         double nightHourMinutes);
+// What a day's hours are built from: its sunrise on the clock with the
+// seconds dropped, that minute as a universal instant, and the lengths of
+// one day hour and one night hour in minutes of real time.
+struct HoursBasis {
+    HourMinute FirstHourStart;
+    astro::TDateTime FirstHourInstant = 0;
+    double DayHourMinutes = 0;
+    double NightHourMinutes = 0;
+};
+
+// The 24 hours of a day: twelve of DayHourMinutes from the first hour's
+// start, then twelve of NightHourMinutes, the planets following their cycle
+// from the weekday's ruler. Each start is read on the zone's clock at its
+// own instant, so the clock readings jump with the clocks at night.
+DayHourList PlanetaryHoursOfDay(const HoursBasis& basis, std::uint8_t ruler,
+                                const ZoneRuleSource& zone);
+
+// The start of each hour as "HH:MM", the clock's minutes rounded (halves to
+// even) only for display; past midnight the hour starts from 00 again.
+std::array<QString, PlanetaryHoursPerDay> HourStartTexts(const DayHourList& hours);
+
+// The planetary hours of one day, or why it has none (no sunrise, or no
+// sunset or next sunrise after it).
+struct DayHours {
+    QDate date;
+    std::optional<DayHourList> hours;
+    std::optional<MissingReason> missing;
+};
 
 }  // namespace veltrano

@@ -202,21 +202,84 @@ TEST(RiseSet, PolarSitesRaiseForTheSun)
     EXPECT_THROW(RiseSetTransit(true, AstronomicalDusk, EncodeDate(2024, 6, 21), 60, 0), E_NoRiseSet);
 }
 
-// The hour-angle cosine that makes a polar day raise tells on which side of
-// the horizon the body stays.
-TEST(RiseSet, HourAngleCosineTellsAboveFromBelow)
+// A day's pass gives RiseSetTransit's own instants, to the last bit, where
+// that has them, and a transit on every day.
+TEST(DayPass, GivesTheInstantsOfRiseSetTransitAndATransitEveryDay)
+{
+    struct Site {
+        Extended latitude, longitude;
+    };
+    const Site sites[] = {{kRomeLatitude, kRomeLongitude}, {69.6492L, 360 - 18.9553L}, {-89.5L, 10}};
+    PassInputs computed;
+    int days = 0, transitsWithoutCrossing = 0;
+    for (const Site& site : sites) {
+        for (const bool sun : {true, false}) {
+            for (TDateTime d = EncodeDate(2024, 1, 1); d < EncodeDate(2025, 1, 1); d += 3) {
+                ++days;
+                const DayPass pass = PassOfDay(sun, Rising, d, site.latitude, site.longitude, computed);
+                const auto event = [&](RiseSetEvent kind) {
+                    return RiseSetTransit(sun, kind, d, site.latitude, site.longitude);
+                };
+                try {
+                    EXPECT_EQ(pass.Transit, event(Transit)) << d;
+                } catch (const E_NoRiseSet&) {
+                    EXPECT_TRUE(std::isfinite(pass.Transit));
+                    ++transitsWithoutCrossing;
+                }
+                if (pass.crossing == Crossing::Crosses) {
+                    EXPECT_EQ(pass.Rising, event(Rising)) << d;
+                    EXPECT_EQ(pass.Setting, event(Setting)) << d;
+                }
+            }
+        }
+    }
+    EXPECT_GT(transitsWithoutCrossing, 20) << "of " << days;
+}
+
+// A body that does not cross the altitude stays above it or below it: in
+// June the Sun never sets near the north pole and never rises near the south
+// pole, and the reverse in December, at the poles themselves too.
+TEST(DayPass, TellsWhichSideOfTheHorizonTheBodyKeeps)
 {
     PassInputs computed;
-    for (RiseSetEvent event : {Rising, Setting, Transit}) {
-        const TDateTime june = EncodeDate(2024, 6, 21), december = EncodeDate(2024, 12, 21);
-        EXPECT_LT(HourAngleCosine(true, event, june, 80, 0, computed), -1) << int(event);
-        EXPECT_GT(HourAngleCosine(true, event, december, 80, 0, computed), 1) << int(event);
-        EXPECT_GT(HourAngleCosine(true, event, june, -80, 0, computed), 1) << int(event);
-        EXPECT_LT(HourAngleCosine(true, event, december, -80, 0, computed), -1) << int(event);
-        const Extended rome = HourAngleCosine(true, event, june, kRomeLatitude, kRomeLongitude, computed);
-        EXPECT_GE(rome, -1);
-        EXPECT_LE(rome, 1);
+    const TDateTime june = EncodeDate(2024, 6, 21), december = EncodeDate(2024, 12, 21);
+    struct Case {
+        Extended latitude;
+        TDateTime date;
+        Crossing crossing;
+    };
+    for (const Case& c : {Case{80, june, Crossing::AlwaysAbove}, Case{80, december, Crossing::AlwaysBelow},
+                          Case{-80, june, Crossing::AlwaysBelow}, Case{-80, december, Crossing::AlwaysAbove},
+                          Case{90, june, Crossing::AlwaysAbove}, Case{90, december, Crossing::AlwaysBelow},
+                          Case{-90, june, Crossing::AlwaysBelow}, Case{-90, december, Crossing::AlwaysAbove}}) {
+        for (RiseSetEvent altitude : {Rising, CivilDawn}) {
+            EXPECT_EQ(PassOfDay(true, altitude, c.date, c.latitude, 0, computed).crossing, c.crossing)
+                << static_cast<double>(c.latitude) << ' ' << c.date;
+        }
     }
+    // The Moon at a pole is above the horizon while its declination is
+    // north of the north pole's horizon, and below it south of it.
+    for (TDateTime d = EncodeDate(2024, 1, 1); d < EncodeDate(2024, 2, 1); d += 1) {
+        SkyPosition moon;
+        LunarPosition(moon, d);
+        if (std::fabs(moon.Declination) < 3) continue;
+        const bool north = moon.Declination > 0;
+        EXPECT_EQ(PassOfDay(false, Rising, d, 90, 0, computed).crossing,
+                  north ? Crossing::AlwaysAbove : Crossing::AlwaysBelow) << d;
+        EXPECT_EQ(PassOfDay(false, Rising, d, -90, 0, computed).crossing,
+                  north ? Crossing::AlwaysBelow : Crossing::AlwaysAbove) << d;
+    }
+}
+
+// Where the Sun only grazes the horizon at Tromso before the polar night, the
+// one correction puts the rising after the setting: that is no sunrise.
+TEST(DayPass, ABodyThatOnlyGrazesTheHorizonDoesNotCrossIt)
+{
+    PassInputs computed;
+    const TDateTime day = EncodeDate(2024, 11, 27);
+    const Extended latitude = 69.6492L, longitude = 360 - 18.9553L;
+    EXPECT_GT(SolarRiseTime(day, latitude, longitude), SolarSetTime(day, latitude, longitude));
+    EXPECT_EQ(PassOfDay(true, Rising, day, latitude, longitude, computed).crossing, Crossing::AlwaysBelow);
 }
 
 // Places asked of the caller's source give the same instants, to the last

@@ -171,70 +171,54 @@ TEST_F(AlmanacTest, PerihelionIsInEarlyJanuary)
     EXPECT_EQ(view_.Label(AlmanacLabel::perielio), QStringLiteral("03/01/25  11:56"));
 }
 
-// At 78° N in June the Sun does not set: sunrise (step 6) fails.
-TEST_F(AlmanacTest, APolarDayStopsFullModeAtSunriseKeepingTheRest)
+// At 78° N in June the Sun does not set: its rising and setting and what is
+// built from them are told missing, and every other value is shown.
+TEST_F(AlmanacTest, APolarDayTellsWhatIsMissingAndShowsTheRest)
 {
     AtSvalbard();
     MarkSharedValues();
-    EXPECT_THROW(almanac_.UpdateAlmanac(true, EncodeDate(2024, 6, 21)), astro::E_NoRiseSet);
-    EXPECT_EQ(view_.moonDate, EncodeDate(2024, 6, 21));
-    EXPECT_EQ(view_.writes.back(), "fase");
-    for (const AlmanacLabel label : {AlmanacLabel::LabelPercentualeLuna, AlmanacLabel::EtaLunare,
-                                     AlmanacLabel::lunanuova, AlmanacLabel::ultimoquarto})
+    almanac_.UpdateAlmanac(true, EncodeDate(2024, 6, 21));
+    EXPECT_EQ(view_.writes.back().substr(view_.writes.back().size() - 9), "tramontol");  // the last step ran
+    for (const AlmanacLabel label : {AlmanacLabel::albas, AlmanacLabel::tramontos, AlmanacLabel::DurataGiorno,
+                                     AlmanacLabel::duratanotte, AlmanacLabel::LabelOraMagica,
+                                     AlmanacLabel::labeloramagicanotte}) {
+        EXPECT_EQ(view_.missing.at(label), MissingReason::AlwaysAbove) << ControlName(label);
+        EXPECT_EQ(view_.Label(label), Old) << ControlName(label);
+    }
+    for (const AlmanacLabel label : {AlmanacLabel::culmines, AlmanacLabel::primavera, AlmanacLabel::perielio,
+                                     AlmanacLabel::apogeo, AlmanacLabel::fase})
         EXPECT_NE(view_.Label(label), Old) << ControlName(label);
-    for (int i = static_cast<int>(AlmanacLabel::albas); i < AlmanacLabelCount; ++i)
-        EXPECT_EQ(view_.Label(static_cast<AlmanacLabel>(i)), Old) << ControlName(static_cast<AlmanacLabel>(i));
+    ExpectSharedValuesMarked();
+    EXPECT_FALSE(almanac_.sharedValuesKnown);
+    EXPECT_EQ(almanac_.hoursMissing, MissingReason::AlwaysAbove);
+
+    almanac_.UpdateAlmanac(false, EncodeDate(2024, 6, 21));
     ExpectSharedValuesMarked();
 }
 
-TEST_F(AlmanacTest, APolarDayStopsHoursOnlyModeBeforeTheSharedValues)
-{
-    AtSvalbard();
-    MarkSharedValues();
-    EXPECT_THROW(almanac_.UpdateAlmanac(false, EncodeDate(2024, 6, 21)), astro::E_NoRiseSet);
-    ExpectSharedValuesMarked();
-    EXPECT_TRUE(view_.writes.empty());
-}
-
-TEST_F(AlmanacTest, AFailingFirstDayLeavesBothGridsUnchanged)
-{
-    AtSvalbard();
-    EXPECT_THROW(almanac_.FillPlanetaryHours(EncodeDate(2024, 6, 21)), astro::E_NoRiseSet);
-    EXPECT_TRUE(view_.cells.empty());
-    EXPECT_TRUE(view_.widths.empty());
-}
-
-TEST_F(AlmanacTest, AFailingDayInTheWeekKeepsTheColumnsBeforeIt)
+// The week in which the polar day begins: the days before it have their
+// hours, the days in it an empty column.
+TEST_F(AlmanacTest, AWeekIntoThePolarDayFillsTheDaysThatHaveHours)
 {
     AtSvalbard();
     RecordingView scratch;
     Almanac probe(scratch, formats_, zone_);
     probe.site = almanac_.site;
-    const auto hoursWork = [&](astro::TDateTime d) {
-        try {
-            probe.UpdateAlmanac(false, d);
-            return true;
-        } catch (const astro::E_NoRiseSet&) {
-            return false;
-        }
-    };
-    // The week in spring in which the polar day begins after its Monday.
-    astro::TDateTime monday = EncodeDate(2024, 3, 4);
-    int failing = 0;  // the first column whose day fails
-    for (; failing == 0; monday += 7) {
+    astro::TDateTime monday = EncodeDate(2024, 4, 1);
+    int first = 0;  // the first column without hours
+    for (; first == 0; monday += 7) {
         ASSERT_LT(monday, EncodeDate(2024, 6, 1));
-        if (!hoursWork(monday)) continue;
-        for (int c = 2; c <= 7 && failing == 0; ++c)
-            if (!hoursWork(monday + (c - 1))) failing = c;
+        for (int c = 1; c <= 7 && first == 0; ++c)
+            if (probe.PlanetaryHoursOf(monday + (c - 1)).missing) first = c;
     }
     monday -= 7;
+    ASSERT_GT(first, 1);
 
-    EXPECT_THROW(almanac_.FillPlanetaryHours(monday + 6), astro::E_NoRiseSet);
+    almanac_.FillPlanetaryHours(monday + 6);
     for (int c = 1; c <= 7; ++c) {
         EXPECT_FALSE(view_.Cell(AlmanacGrid::Pianeti, c, 0).isEmpty());
         EXPECT_FALSE(view_.Cell(AlmanacGrid::Proprieta, c, 0).isEmpty());
-        // A column is written once the hours-only call of its day succeeded.
-        EXPECT_EQ(view_.Cell(AlmanacGrid::Pianeti, c, 1).isEmpty(), c >= failing) << c;
+        EXPECT_EQ(view_.Cell(AlmanacGrid::Pianeti, c, 1).isEmpty(), c >= first) << c;
     }
     EXPECT_EQ(view_.Cell(AlmanacGrid::Pianeti, 0, 24), QStringLiteral("24"));
 }

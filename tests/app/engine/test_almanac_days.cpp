@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "app/engine/almanac.h"
@@ -98,14 +100,15 @@ protected:
         view.lines.push_back("shared " + std::to_string(almanac.sharedValuesKnown) + " " +
                              std::to_string(almanac.FirstHourStart.Hour) + ":" +
                              std::to_string(almanac.FirstHourStart.Minute) + " " +
-                             Bits(almanac.DayHourMinutes) + " " + Bits(almanac.NightHourMinutes));
+                             Bits(almanac.FirstHourInstant) + " " + Bits(almanac.DayHourMinutes) +
+                             " " + Bits(almanac.NightHourMinutes) + " " +
+                             std::to_string(almanac.hoursMissing ? int(*almanac.hoursMissing) : -1));
     }
 
     // The days from first, each at the place that placeOf gives, computed by
     // one reused Almanac and by a fresh Almanac per day, must write the same.
     template <typename PlaceOf>
-    void ExpectReuseChangesNothing(TDateTime first, int days, bool week, bool keepGoing,
-                                   PlaceOf placeOf)
+    void ExpectReuseChangesNothing(TDateTime first, int days, bool week, PlaceOf placeOf)
     {
         TraceView reusedView;
         const FixedZoneRuleSource* zone = &Zone(placeOf(0));
@@ -117,7 +120,6 @@ protected:
         } followingZone;
         followingZone.current = &zone;
         Almanac reused(reusedView, formats_, followingZone);
-        reused.keepGoingPastMissingEvents = keepGoing;
 
         for (int i = 0; i < days; ++i) {
             const Place& place = placeOf(i);
@@ -127,6 +129,7 @@ protected:
                                             QString::fromLatin1(place.eastLongitude));
             reused.site = site;
             const HourMinute keptFirst = reused.FirstHourStart;  // what a missing day keeps
+            const TDateTime keptInstant = reused.FirstHourInstant;
             const double keptDay = reused.DayHourMinutes;
             const double keptNight = reused.NightHourMinutes;
             reusedView.lines.clear();
@@ -134,9 +137,9 @@ protected:
 
             TraceView freshView;
             Almanac fresh(freshView, formats_, *zone);
-            fresh.keepGoingPastMissingEvents = keepGoing;
             fresh.site = site;
             fresh.FirstHourStart = keptFirst;
+            fresh.FirstHourInstant = keptInstant;
             fresh.DayHourMinutes = keptDay;
             fresh.NightHourMinutes = keptNight;
             Day(fresh, freshView, D, week);
@@ -162,24 +165,26 @@ TEST_F(AlmanacDays, AYearWithItsWeeksIsTheSameDayByDayAtEachPlaceAndAcrossChange
     zones_.reserve(3);
     // A month at each place in turn, then a fortnight moving every day.
     const Place* places[] = {&Rome, &Sydney, &Tromso};
-    ExpectReuseChangesNothing(astro::EncodeDate(2025, 1, 1), 365, true, true, [&](int i) -> const Place& {
+    ExpectReuseChangesNothing(astro::EncodeDate(2025, 1, 1), 365, true, [&](int i) -> const Place& {
         if (i >= 300 && i < 314) return *places[i % 3];
         return *places[(i / 30) % 3];
     });
 }
 
-TEST_F(AlmanacDays, AWindowThatStopsAtMissingEventsIsTheSameDayByDay)
+TEST_F(AlmanacDays, DaysWithoutHoursAreTheSameDayByDay)
 {
     zones_.reserve(2);
-    // Tromso into the polar night and out of it, then Rome and back: the
-    // errors come at the same step with the same values written before them.
+    // Tromso into the polar night and out of it, with a day at Rome now and
+    // then: the days without hours keep the shared values as they were.
     const TDateTime first = astro::EncodeDate(2024, 11, 20);
-    ExpectReuseChangesNothing(first, 70, true, false, [&](int i) -> const Place& {
+    ExpectReuseChangesNothing(first, 70, true, [&](int i) -> const Place& {
         return i % 10 == 9 ? Rome : Tromso;
     });
 }
 
-// The instants shown are those of the astronomy asked directly.
+// The instants shown are those of the astronomy asked directly, for the
+// universal day each falls on: at Sydney the sunrise of a local date is that
+// of the universal day before it.
 TEST_F(AlmanacDays, AReusedAlmanacShowsTheInstantsOfTheAstronomy)
 {
     TraceView view;
@@ -190,22 +195,30 @@ TEST_F(AlmanacDays, AReusedAlmanacShowsTheInstantsOfTheAstronomy)
     const astro::Extended lat = almanac.site.SiteLatitude;
     const astro::Extended lon = almanac.site.SiteLongitude;
     const TDateTime first = astro::EncodeDate(2025, 3, 1);
+    int sunrisesOfTheDayBefore = 0;
     for (int i = 0; i < 40; ++i) {
         const TDateTime D = first + i;
+        view.instants = {};
         almanac.UpdateAlmanac(true, D);
         almanac.FillPlanetaryHours(D);
-        const auto at = [&](AlmanacLabel label) {
-            return Bits(view.instants[static_cast<std::size_t>(label)]);
+        const auto at = [&](AlmanacLabel label) { return view.instants[static_cast<std::size_t>(label)]; };
+        const auto expect = [&](AlmanacLabel label, bool sun, astro::RiseSetEvent event) {
+            const TDateTime t = at(label);
+            if (t == 0) return;  // none that day
+            EXPECT_EQ(Bits(t), Bits(astro::RiseSetTransit(sun, event, std::floor(t), lat, lon)))
+                << ControlName(label) << ' ' << i;
         };
-        EXPECT_EQ(at(AlmanacLabel::albas), Bits(astro::SolarRiseTime(D, lat, lon))) << i;
-        EXPECT_EQ(at(AlmanacLabel::tramontos), Bits(astro::SolarSetTime(D, lat, lon))) << i;
-        EXPECT_EQ(at(AlmanacLabel::culmines), Bits(astro::SolarTransitTime(D, lat, lon))) << i;
-        EXPECT_EQ(at(AlmanacLabel::Albal), Bits(astro::LunarRiseTime(D, lat, lon))) << i;
-        EXPECT_EQ(at(AlmanacLabel::Culminel), Bits(astro::LunarTransitTime(D, lat, lon))) << i;
-        EXPECT_EQ(at(AlmanacLabel::tramontol), Bits(astro::LunarSetTime(D, lat, lon))) << i;
-        EXPECT_EQ(at(AlmanacLabel::perielio), Bits(astro::EarthPerihelionAfter(D))) << i;
-        EXPECT_EQ(at(AlmanacLabel::apogeo), Bits(astro::LunarApogeeAfter(D))) << i;
+        expect(AlmanacLabel::albas, true, astro::Rising);
+        expect(AlmanacLabel::tramontos, true, astro::Setting);
+        expect(AlmanacLabel::culmines, true, astro::Transit);
+        expect(AlmanacLabel::Albal, false, astro::Rising);
+        expect(AlmanacLabel::Culminel, false, astro::Transit);
+        expect(AlmanacLabel::tramontol, false, astro::Setting);
+        if (std::floor(at(AlmanacLabel::albas)) == D - 1) ++sunrisesOfTheDayBefore;
+        EXPECT_EQ(at(AlmanacLabel::perielio), astro::EarthPerihelionAfter(D)) << i;
+        EXPECT_EQ(at(AlmanacLabel::apogeo), astro::LunarApogeeAfter(D)) << i;
     }
+    EXPECT_EQ(sunrisesOfTheDayBefore, 40);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "app/engine/day_lengths.h"
 #include "app/engine/planetary_hours.h"
+#include "app/engine/zone_rule.h"
 #include "astro/calendar.h"
 
 namespace veltrano {
@@ -12,26 +13,32 @@ astro::TDateTime At(int h, int m, double s)
     return astro::EncodeDate(2024, 10, 7) + (h * 3600 + m * 60 + s) / 86400.0;
 }
 
-TEST(DayNightLengths, ComeFromClockReadingsWithSecondsDropped)
+// Lengths come from clock readings with the seconds dropped, counted in
+// universal minutes, so that a change of the clocks between two events does
+// not change the time between them.
+TEST(UniversalClockMinute, GivesLengthsFromClockReadingsWithSecondsDropped)
 {
-    const DayNightMinutes lengths = DayNightLengths(ClockReading(At(6, 42, 50)), ClockReading(At(17, 15, 10)),
-                                                    ClockReading(At(6, 43, 59)));
-    EXPECT_EQ(lengths.Day, 633);
-    EXPECT_EQ(lengths.Night, 808);
-    EXPECT_EQ(LengthText(lengths.Day), QStringLiteral("10h 33m"));
-    EXPECT_EQ(LengthText(lengths.Night), QStringLiteral("13h 28m"));
-    EXPECT_EQ(lengths.Day / 12.0, 52.75);
+    const FixedZoneRuleSource universal(std::nullopt);
+    const auto minute = [&](astro::TDateTime t) { return UniversalClockMinute(t, universal); };
+    const long long day = minute(At(17, 15, 10)) - minute(At(6, 42, 50));
+    const long long night = minute(At(6, 43, 59) + 1) - minute(At(17, 15, 10));
+    EXPECT_EQ(day, 633);
+    EXPECT_EQ(night, 808);
+    EXPECT_EQ(LengthText(633), QStringLiteral("10h 33m"));
+    EXPECT_EQ(LengthText(808), QStringLiteral("13h 28m"));
+    EXPECT_EQ(minute(At(0, 0, 0)), static_cast<long long>(At(0, 0, 0)) * 1440);
 }
 
-TEST(DayNightLengths, ASunsetReadBeforeSunriseGivesANegativeDay)
+TEST(UniversalClockMinute, CountsRealTimeAcrossAChangeOfTheClocks)
 {
-    // Sunset after midnight on the local clock.
-    const DayNightMinutes lengths = DayNightLengths({10, 20}, {0, 50}, {10, 25});
-    EXPECT_EQ(lengths.Day, -570);
-    EXPECT_EQ(LengthText(lengths.Day), QStringLiteral("-9h -30m"));
+    const FixedZoneRuleSource rome(ParsePosixZoneRule("CET-1CEST,M3.5.0,M10.5.0/3"));
+    const auto minute = [&](astro::TDateTime t) { return UniversalClockMinute(t, rome); };
+    // 25 March 2023, 17:26:51 UT (18:26 on the clock) to 05:03:26 UT the
+    // next morning (07:03 on the clock, an hour ahead since 02:00).
+    const astro::TDateTime set = astro::EncodeDate(2023, 3, 25) + (17 * 60 + 26.85) / 1440;
+    const astro::TDateTime rise = astro::EncodeDate(2023, 3, 26) + (5 * 60 + 3.43) / 1440;
+    EXPECT_EQ(minute(rise) - minute(set), 11 * 60 + 37);
     EXPECT_EQ(LengthText(-90), QStringLiteral("-1h -30m"));
-    EXPECT_EQ(LengthText(-30), QStringLiteral("0h -30m"));
-    EXPECT_EQ(lengths.Night, 2015);
 }
 
 TEST(ClockReading, RoundsToTheMillisecondFirst)
@@ -41,25 +48,33 @@ TEST(ClockReading, RoundsToTheMillisecondFirst)
     EXPECT_EQ(reading.Minute, 0);
 }
 
+// The hours of a day that begins at 06:42 universal time.
+DayHourList HoursFrom(HourMinute first, double dayHour, double nightHour)
+{
+    const FixedZoneRuleSource universal(std::nullopt);
+    const astro::TDateTime instant = astro::EncodeDate(2024, 10, 7) + (first.Hour * 60 + first.Minute) / 1440.0;
+    return PlanetaryHoursOfDay({first, instant, dayHour, nightHour}, 0, universal);
+}
+
 TEST(HourStartTexts, RoundHalvesToEvenOnlyForDisplay)
 {
-    const auto quarter = HourStartTexts({6, 42}, 52.75, 60);
+    const auto quarter = HourStartTexts(HoursFrom({6, 42}, 52.75, 60));
     EXPECT_EQ(quarter[0], QStringLiteral("06:42"));
     EXPECT_EQ(quarter[1], QStringLiteral("07:35"));  // 454.75 -> 455, 34.75 -> 35
     EXPECT_EQ(quarter[2], QStringLiteral("08:28"));  // 507.5 -> 508, 27.5 -> 28
     EXPECT_EQ(quarter[3], QStringLiteral("09:20"));
-    const auto half = HourStartTexts({6, 42}, 52.5, 60);
+    const auto half = HourStartTexts(HoursFrom({6, 42}, 52.5, 60));
     EXPECT_EQ(half[1], QStringLiteral("07:34"));  // 454.5 -> 454, 34.5 -> 34
 }
 
 TEST(HourStartTexts, StartFromZeroHoursAgainPastMidnight)
 {
-    const auto starts = HourStartTexts({6, 0}, 60, 70);
+    const auto starts = HourStartTexts(HoursFrom({6, 0}, 60, 70));
     EXPECT_EQ(starts[12], QStringLiteral("18:00"));
     EXPECT_EQ(starts[17], QStringLiteral("23:50"));
     EXPECT_EQ(starts[18], QStringLiteral("01:00"));
     EXPECT_EQ(starts[23], QStringLiteral("06:50"));
-    const auto exact = HourStartTexts({6, 0}, 60, 60);
+    const auto exact = HourStartTexts(HoursFrom({6, 0}, 60, 60));
     EXPECT_EQ(exact[18], QStringLiteral("00:00"));
     EXPECT_EQ(exact[23], QStringLiteral("05:00"));
 }

@@ -1,4 +1,4 @@
-// An almanac that goes on past risings and settings that do not happen: at a
+// The almanac goes on past risings and settings that do not happen: at a
 // polar place it tells which values are missing and why, and shows the rest.
 #include <map>
 
@@ -26,7 +26,6 @@ class MissingEvents : public ItalianAlmanacTest {
 protected:
     MissingEvents() : ItalianAlmanacTest(QStringLiteral("+69:39:00"), QStringLiteral("+18:57:00"))
     {
-        almanac_.keepGoingPastMissingEvents = true;
         ShowOldEverywhere();
         MarkSharedValues();
     }
@@ -85,9 +84,10 @@ TEST_P(MissingSunEvents, AreToldWithTheirReasonAndTheRestIsShown)
     EXPECT_EQ(view_.writes.back(), view_.missing.count(L::tramontol) ? "missing tramontol" : "tramontol");
 }
 
+// Everything of the Sun but its culmination, which happens every day.
 const std::map<AlmanacLabel, MissingReason> AllSun(MissingReason r)
 {
-    return {{L::albas, r}, {L::tramontos, r}, {L::culmines, r}, {L::DurataGiorno, r},
+    return {{L::albas, r}, {L::tramontos, r}, {L::DurataGiorno, r},
             {L::duratanotte, r}, {L::LabelOraMagica, r}, {L::labeloramagicanotte, r}};
 }
 
@@ -96,16 +96,20 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SunCase{"PolarNight", 2024, 12, 15, AllSun(Below)},
         SunCase{"MidnightSun", 2024, 6, 21, AllSun(Above)},
-        // The last sunrise before the polar night: the night has no end.
-        SunCase{"LastSunrise", 2024, 11, 27,
-                {{L::culmines, Below}, {L::duratanotte, Below}, {L::labeloramagicanotte, Below}}},
-        // The last sunset before the midnight sun: the night has no end either.
-        SunCase{"LastSunset", 2024, 5, 17, {{L::duratanotte, Above}, {L::labeloramagicanotte, Above}}},
+        // The last sunrise before the polar night (11:05, sunset 11:58): the
+        // night has no end.
+        SunCase{"LastSunrise", 2024, 11, 26, {{L::duratanotte, Below}, {L::labeloramagicanotte, Below}}},
+        // The Sun only grazes the horizon: no sunrise and no sunset, though
+        // one correction alone gives a sunrise after the sunset.
+        SunCase{"GrazingOnly", 2024, 11, 27, AllSun(Below)},
+        // The last sunset before the midnight sun, at 00:09 after a sunrise
+        // at 01:11: no sunset follows the sunrise, the day has no end.
+        SunCase{"LastSunset", 2024, 5, 17,
+                {{L::DurataGiorno, Above}, {L::duratanotte, Above}, {L::LabelOraMagica, Above},
+                 {L::labeloramagicanotte, Above}}},
         // The centre of the Sun stays above the horizon, its rim does not
         // touch it: no sunrise, yet a transit.
-        SunCase{"TransitOnly", 2024, 5, 20,
-                {{L::albas, Above}, {L::tramontos, Above}, {L::DurataGiorno, Above},
-                 {L::duratanotte, Above}, {L::LabelOraMagica, Above}, {L::labeloramagicanotte, Above}}}),
+        SunCase{"TransitOnly", 2024, 5, 20, AllSun(Above)}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // The Moon stays up when it stands far enough north, and away when south.
@@ -114,41 +118,30 @@ TEST_F(MissingEvents, TheMoonIsToldAboveWhenItStandsNorthAndBelowWhenSouth)
     int above = 0, below = 0;
     for (TDateTime D = EncodeDate(2024, 11, 1); D < EncodeDate(2025, 1, 1); D += 1) {
         view_.missing.clear();
+        ShowOldEverywhere();
         almanac_.UpdateAlmanac(true, D);
         const auto told = view_.missing.find(L::Albal);
-        if (told == view_.missing.end()) continue;
+        if (told == view_.missing.end() || told->second == MissingReason::NoneThisDay) continue;
         astro::SkyPosition moon;
         astro::LunarPosition(moon, D);
         astro::TopocentricCorrection(moon, D, almanac_.site.SiteLatitude, almanac_.site.SiteLongitude, 0);
         EXPECT_EQ(told->second, moon.Declination > 0 ? Above : Below) << D;
         ++(told->second == Above ? above : below);
-        for (const L label : {L::Culminel, L::tramontol}) EXPECT_EQ(view_.missing.count(label), 1u);
+        EXPECT_NE(view_.missing.count(L::Culminel) == 0, view_.Label(L::Culminel) == Old) << D;
     }
     EXPECT_GT(above, 0);
     EXPECT_GT(below, 0);
 }
 
-TEST_F(MissingEvents, TheWindowStillStopsAtTheFirstMissingEvent)
-{
-    almanac_.keepGoingPastMissingEvents = false;
-    EXPECT_THROW(almanac_.UpdateAlmanac(true, EncodeDate(2024, 12, 15)), astro::E_NoRiseSet);
-    EXPECT_TRUE(view_.missing.empty());
-    EXPECT_EQ(view_.writes.back(), "fase");
-    EXPECT_EQ(view_.Label(L::primavera), Old);
-    EXPECT_FALSE(almanac_.sharedValuesKnown);
-    EXPECT_THROW(almanac_.FillPlanetaryHours(EncodeDate(2025, 1, 15)), astro::E_NoRiseSet);
-    EXPECT_TRUE(view_.cells.empty());
-}
-
 TEST_F(MissingEvents, AWeekLeavesTheDaysWithoutHoursEmptyAndFillsTheOthers)
 {
-    // The polar night ends in this week: Monday and Tuesday have no sunrise.
+    // The polar night ends in this week: Monday and Tuesday have no sunrise
+    // (the first is at 11:25 on Wednesday, 15 January 2025).
     const TDateTime monday = EncodeDate(2025, 1, 13);
     almanac_.FillPlanetaryHours(monday + 2);
     RecordingView scratch;
     Almanac probe(scratch, formats_, zone_);
     probe.site = almanac_.site;
-    probe.keepGoingPastMissingEvents = true;
     for (int c = 1; c <= 7; ++c) {
         probe.UpdateAlmanac(false, monday + (c - 1));
         EXPECT_EQ(probe.sharedValuesKnown, c >= 3) << c;
