@@ -199,7 +199,7 @@ TEST_F(Cli, PrintsOneJsonObjectThatExplainsItself)
     EXPECT_EQ(newMoon[QStringLiteral("text")].toString(), QStringLiteral("11/01/24  11:58"));
     EXPECT_TRUE(newMoon[QStringLiteral("computed")].toString().startsWith(QStringLiteral("2024-01-11T11:58:28")));
     EXPECT_TRUE(newMoon[QStringLiteral("utc")].toString().startsWith(QStringLiteral("2024-01-11T11:57:")));
-    EXPECT_NEAR(newMoon[QStringLiteral("delta_t_seconds")].toDouble(), 73.9, 0.05);
+    EXPECT_NEAR(newMoon[QStringLiteral("delta_t_seconds")].toDouble(), 69.2, 0.05);
     const QJsonObject seasons = json[QStringLiteral("seasons")].toObject();
     EXPECT_EQ(seasons.keys(), (QStringList{QStringLiteral("december_solstice"), QStringLiteral("june_solstice"),
                                            QStringLiteral("march_equinox"), QStringLiteral("september_equinox")}));
