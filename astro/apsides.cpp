@@ -11,6 +11,7 @@
 #include "astro/errors.h"
 #include "astro/fp_check.h"
 #include "astro/probe_search.h"
+#include "astro/vsop.h"
 
 namespace astro {
 
@@ -23,6 +24,27 @@ constexpr TDateTime kApogeeProbeStep = 27;
 
 // Shorter than the anomalistic year, for the same reason.
 constexpr TDateTime kPerihelionProbeStep = 365.25;
+
+// Further than the corrected instant of a perihelion ever is from the
+// Earth's: a day at most over the whole calendar.
+constexpr TDateTime kCorrectionBound = 3;
+
+Extended EarthSunDistance(TDateTime t)
+{
+    TVSOPEarth earth;
+    earth.SetInstant(t);
+    return earth.Radius();
+}
+
+// The perihelion (or aphelion) of the anomalistic year chosen from the date,
+// from the barycentre's mean instant and the correction to the Earth's.
+TDateTime CorrectedEarthApsis(bool aphelion, TDateTime date)
+{
+    const std::int64_t year = std::llrint(((date - Epoch2000) / 365.25L - 0.01L) * 0.99997L);
+    Extended k = static_cast<Extended>(year);
+    if (aphelion) k += 0.5L;
+    return JDToDateTime(detail::EarthMeanApsis(k) + detail::EarthApsisCorrection(aphelion, k));
+}
 
 }  // namespace
 
@@ -58,6 +80,44 @@ Extended LunarApsisCorrection(bool apogee, const ApsisArguments& a)
     return S;
 }
 
+Extended EarthMeanApsis(Extended k)
+{
+    return 2451547.507L + 365.2596358L * k + 0.0000000158L * (k * k);
+}
+
+Extended EarthApsisCorrection(bool aphelion, Extended k)
+{
+    Extended S = 0;
+    for (const EarthApsisTerm& term : EarthApsisTerms)
+        S += SinDeg(term.Phase + term.PerYear * k) * (aphelion ? term.Aphelion : term.Perihelion);
+    return S;
+}
+
+TDateTime EarthDistanceExtremum(TDateTime near)
+{
+    // The distance is so flat there (it moves by some 4e-9 au, 600 m, in the
+    // hour either side) that the instant is sought where its slope vanishes:
+    // Newton's method on central differences, a few steps from an instant
+    // hours away. The Earth's monthly swing about the barycentre makes the
+    // curve no parabola, hence the steps; after one of less than kSettled the
+    // next would move the instant by less than a millisecond. Three or four
+    // steps do; the bound only ends the search for a date the arithmetic
+    // cannot carry.
+    constexpr TDateTime kHalfSpan = 0.05;  // days either side
+    constexpr TDateTime kSettled = 1e-4;   // days: nine seconds
+    constexpr int kMaxSteps = 8;
+    TDateTime t = near;
+    for (int steps = 0; steps < kMaxSteps; ++steps) {
+        const Extended before = EarthSunDistance(t - kHalfSpan);
+        const Extended at = EarthSunDistance(t);
+        const Extended after = EarthSunDistance(t + kHalfSpan);
+        const Extended step = (after - before) * kHalfSpan / (2 * (after - 2 * at + before));
+        t = static_cast<TDateTime>(t - step);
+        if (std::fabs(step) < kSettled) break;
+    }
+    return t;
+}
+
 }  // namespace detail
 
 TDateTime LunarApsisInstant(bool apogee, TDateTime date)
@@ -82,18 +142,21 @@ TDateTime LunarApogeeAfter(TDateTime date)
 TDateTime EarthPerihelionInstant(bool aphelion, TDateTime date)
 {
     FloatingPointScope scope;
-    const std::int64_t year = std::llrint(((date - Epoch2000) / 365.25L - 0.01L) * 0.99997L);
-    Extended k = static_cast<Extended>(year);
-    if (aphelion) k += 0.5L;
-    const TDateTime result = JDToDateTime(2451547.507L + 365.2596358L * k + 0.0000000158L * (k * k));
+    // The corrected instant is hours from the Earth's; the solar theory gives
+    // it to minutes.
+    const TDateTime result = detail::EarthDistanceExtremum(CorrectedEarthApsis(aphelion, date));
     scope.Check();
     return RequireFinite(result);
 }
 
 TDateTime EarthPerihelionAfter(TDateTime date)
 {
-    return detail::FirstAtOrAfter(date, kPerihelionProbeStep, kPerihelionProbeStep,
-                          [](TDateTime probe) { return EarthPerihelionInstant(false, probe); });
+    // A probe whose corrected instant is days before the date cannot give the
+    // answer, and is spared the search for the least distance.
+    return detail::FirstAtOrAfter(date, kPerihelionProbeStep, kPerihelionProbeStep, [date](TDateTime probe) {
+        const TDateTime corrected = CorrectedEarthApsis(false, probe);
+        return corrected < date - kCorrectionBound ? corrected : detail::EarthDistanceExtremum(corrected);
+    });
 }
 
 }  // namespace astro

@@ -15,4 +15,16 @@ ApsisArguments LunarApsisArguments(Extended k);
 // The periodic correction to the mean instant, in days.
 Extended LunarApsisCorrection(bool apogee, const ApsisArguments& arguments);
 
+// The mean perihelion of anomalistic year k of the Earth-Moon barycentre (an
+// integer k, plus 0.5 for an aphelion), a Julian Ephemeris Day.
+Extended EarthMeanApsis(Extended k);
+
+// The periodic correction from the barycentre's mean instant to the Earth's,
+// in days: good to several hours.
+Extended EarthApsisCorrection(bool aphelion, Extended k);
+
+// The instant at which the Earth's distance from the Sun, in the solar theory
+// the almanac uses, is least (or greatest) near the instant given.
+TDateTime EarthDistanceExtremum(TDateTime near);
+
 }  // namespace astro::detail

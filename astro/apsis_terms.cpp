@@ -204,6 +204,15 @@ constexpr ApsisCoefficients kPerigeeCoefficients[] = {
     {-4, 0},
 };
 
+// The Earth: five terms, the largest first.
+constexpr EarthApsisTerm kEarthApsisTerms[] = {
+    {328.41L, 132.788585L, 1.278L, -1.352L},
+    {316.13L, 584.903153L, -0.055L, 0.061L},
+    {346.20L, 450.380738L, -0.091L, 0.062L},
+    {136.95L, 659.306737L, -0.056L, 0.029L},
+    {249.52L, 329.653368L, -0.045L, 0.031L},
+};
+
 static_assert(std::size(kApogeeMultipliers) == 32 && std::size(kApogeeCoefficients) == 32);
 static_assert(std::size(kPerigeeMultipliers) == 60 && std::size(kPerigeeCoefficients) == 60);
 
@@ -211,5 +220,6 @@ static_assert(std::size(kPerigeeMultipliers) == 60 && std::size(kPerigeeCoeffici
 
 const ApsisTermTable ApogeeTerms{kApogeeMultipliers, kApogeeCoefficients};
 const ApsisTermTable PerigeeTerms{kPerigeeMultipliers, kPerigeeCoefficients};
+const std::span<const EarthApsisTerm> EarthApsisTerms{kEarthApsisTerms};
 
 }  // namespace astro::detail

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <span>
 
+#include "astro/types.h"
+
 namespace astro::detail {
 
 // Multipliers of the Moon's mean elongation D, argument of latitude F and the
@@ -24,5 +26,16 @@ struct ApsisTermTable {
 
 extern const ApsisTermTable ApogeeTerms;
 extern const ApsisTermTable PerigeeTerms;
+
+// One periodic term of the Earth's perihelion and aphelion: the argument
+// Phase + PerYear k in degrees, for anomalistic year k, and its coefficient in
+// days for each kind. The mean formula is that of the Earth-Moon barycentre;
+// the largest term, with the period of the synodic month, is the Earth's
+// swing about that barycentre, the others come from Venus and Jupiter.
+struct EarthApsisTerm {
+    Extended Phase, PerYear, Perihelion, Aphelion;
+};
+
+extern const std::span<const EarthApsisTerm> EarthApsisTerms;
 
 }  // namespace astro::detail

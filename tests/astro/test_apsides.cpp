@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "astro/apsides_detail.h"
 #include "astro/astro.h"
@@ -33,13 +35,13 @@ TDateTime DistanceExtremum(TDateTime t, bool greatest)
     return (a + b) / 2;
 }
 
-// The first event at or after the date by brute force: every probe date,
-// one day apart, from a month (or a year) before to two after.
+// The first event at or after the date by brute force: probe dates a step
+// apart, from a month (or a year) before to two after.
 template <typename Instant>
-TDateTime FirstByBruteForce(TDateTime date, double span, Instant instant)
+TDateTime FirstByBruteForce(TDateTime date, double span, double step, Instant instant)
 {
     TDateTime best = INFINITY;
-    for (double probe = date - span; probe < date + 2 * span; probe += 1) {
+    for (double probe = date - span; probe < date + 2 * span; probe += step) {
         const TDateTime t = instant(probe);
         if (t >= date && t < best) best = t;
     }
@@ -92,16 +94,18 @@ TEST(Apsides, ApogeeAfterIsTheFirstAtOrAfterTheDate)
     auto apogee = [](TDateTime probe) { return LunarApsisInstant(true, probe); };
     for (TDateTime date = 40000; date < 41000; date += 7.3) {
         const TDateTime found = LunarApogeeAfter(date);
-        EXPECT_EQ(found, FirstByBruteForce(date, 30, apogee)) << date;
+        EXPECT_EQ(found, FirstByBruteForce(date, 30, 1, apogee)) << date;
     }
 }
 
+// The year chosen from a probe changes once in 365.25 days: probes thirty days
+// apart meet every year.
 TEST(Apsides, PerihelionAfterIsTheFirstAtOrAfterTheDate)
 {
     auto perihelion = [](TDateTime probe) { return EarthPerihelionInstant(false, probe); };
     for (TDateTime date = 30000; date < 50000; date += 97.1) {
         const TDateTime found = EarthPerihelionAfter(date);
-        EXPECT_EQ(found, FirstByBruteForce(date, 366, perihelion)) << date;
+        EXPECT_EQ(found, FirstByBruteForce(date, 366, 30, perihelion)) << date;
     }
 }
 
@@ -115,16 +119,117 @@ TEST(Apsides, ADateAtAnEventReturnsThatEvent)
     }
 }
 
-TEST(Apsides, EarthPerihelionAndAphelion)
+TEST(Apsides, EarthMeanPerihelion)
 {
-    // k = 0: 2000 January 4, JDE 2451547.507; the aphelion is half a year on.
-    EXPECT_NEAR(DateTimeToJD(EarthPerihelionInstant(false, EncodeDate(2000, 3, 1))), 2451547.507L,
-                1e-8L);
-    EXPECT_NEAR(DateTimeToJD(EarthPerihelionInstant(true, EncodeDate(2000, 3, 1))),
-                2451547.507L + 365.2596358L / 2, 1e-6L);
-    // k = -10: 1990 January 4 at 9h51m.
-    EXPECT_NEAR(DateTimeToJD(EarthPerihelionInstant(false, EncodeDate(1990, 6, 1))),
-                2447894.9106436L, 1e-6L);
+    // k = 0: 2000 January 4, JDE 2451547.507; k = -10: 1990 January 4 at 9h51m.
+    EXPECT_EQ(detail::EarthMeanApsis(0), 2451547.507L);
+    EXPECT_NEAR(detail::EarthMeanApsis(-10), 2447894.9106436L, 1e-6L);
+    EXPECT_NEAR(detail::EarthMeanApsis(0.5L) - detail::EarthMeanApsis(0), 365.2596358L / 2, 1e-6L);
+}
+
+// The perihelia of 2020 to 2026 and two aphelia, in dynamical time, from
+// python3-ephem 4.1.4 (Debian): the least (greatest) value of the Sun's
+// earth_distance, located by a least-squares quartic through ten-minute samples
+// over two days either side, then moved from universal to dynamical time with
+// ephem's own delta_t. The distance moves by only some 600 m in the hour either
+// side of the extremum, so two independent theories may differ there by tens
+// of minutes; the published tables agree with ephem as closely.
+namespace {
+
+struct EphemerisApsis {
+    int Year, Month, Day, Hour, Minute, Second;
+    bool Aphelion;
+};
+
+constexpr EphemerisApsis kEphemerisApsides[] = {
+    {2020, 1, 5, 7, 49, 16, false},  {2021, 1, 2, 13, 56, 27, false},
+    {2022, 1, 4, 6, 29, 56, false},  {2023, 1, 4, 16, 9, 58, false},
+    {2024, 1, 3, 0, 34, 3, false},   {2025, 1, 4, 13, 36, 49, false},
+    {2026, 1, 3, 17, 18, 22, false}, {2024, 7, 5, 5, 5, 39, true},
+    {2025, 7, 3, 19, 46, 56, true},
+};
+
+constexpr TDateTime kEphemerisTolerance = 25 * kMinute;
+
+TDateTime InstantOf(const EphemerisApsis& a)
+{
+    return EncodeDate(a.Year, a.Month, a.Day) + (a.Hour * 3600 + a.Minute * 60 + a.Second) / 86400.0;
+}
+
+}  // namespace
+
+TEST(Apsides, EarthApsidesMatchAnIndependentEphemeris)
+{
+    for (const EphemerisApsis& a : kEphemerisApsides) {
+        const TDateTime expected = InstantOf(a);
+        EXPECT_NEAR(EarthPerihelionInstant(a.Aphelion, expected), expected, kEphemerisTolerance) << a.Year;
+        if (!a.Aphelion) {
+            // From New Year's Day, and from an hour either side of the event.
+            EXPECT_NEAR(EarthPerihelionAfter(EncodeDate(a.Year, 1, 1)), expected, kEphemerisTolerance) << a.Year;
+            EXPECT_NEAR(EarthPerihelionAfter(expected - 1.0 / 24), expected, kEphemerisTolerance) << a.Year;
+            EXPECT_GT(EarthPerihelionAfter(expected + 1.0 / 24), expected + 360) << a.Year;
+        }
+    }
+}
+
+// The Earth swings about the Earth-Moon barycentre, whose mean perihelion is
+// up to a day and a half from the Earth's: the search goes by the Earth's.
+TEST(Apsides, PerihelionAfterGoesByTheEarthNotTheMeanInstant)
+{
+    // 2025: mean January 3 11:56, the Earth's January 4 about 13:40.
+    TDateTime found = EarthPerihelionAfter(EncodeDate(2025, 1, 4));
+    EXPECT_GT(found, EncodeDate(2025, 1, 4) + 13.0 / 24);
+    EXPECT_LT(found, EncodeDate(2025, 1, 4) + 14.0 / 24);
+    // 2021: the Earth's January 2 about 13:55, mean January 3 11:01.
+    found = EarthPerihelionAfter(EncodeDate(2021, 1, 3));
+    EXPECT_GT(found, EncodeDate(2022, 1, 4));
+    EXPECT_LT(found, EncodeDate(2022, 1, 5));
+}
+
+// The published correction brings the mean instant within hours of the
+// Earth's least distance in our times, where the mean alone is more than a day
+// off at times; and within a day and a half over the whole calendar, on which
+// the search for the next perihelion relies.
+TEST(Apsides, EarthApsisCorrectionComesWithinHours)
+{
+    auto worstGaps = [](int firstYear, int lastYear, int step) {
+        Extended worstMean = 0, worstCorrected = 0;
+        for (int year = firstYear; year <= lastYear; year += step) {
+            for (const bool aphelion : {false, true}) {
+                const Extended k = year - 2000 + (aphelion ? 0.5L : 0);
+                const Extended mean = detail::EarthMeanApsis(k);
+                const Extended corrected = mean + detail::EarthApsisCorrection(aphelion, k);
+                const Extended earth = DateTimeToJD(detail::EarthDistanceExtremum(JDToDateTime(corrected)));
+                worstMean = std::max(worstMean, std::fabs(mean - earth));
+                worstCorrected = std::max(worstCorrected, std::fabs(corrected - earth));
+            }
+        }
+        return std::pair{worstMean, worstCorrected};
+    };
+    const auto [mean, corrected] = worstGaps(1900, 2100, 1);
+    EXPECT_GT(mean, 1.2L);
+    EXPECT_LT(corrected, 0.5L);
+    EXPECT_LT(worstGaps(1, 9999, 3).second, 1.5L);
+}
+
+// Over the whole calendar the instant is where the Earth's distance from the
+// Sun is least (greatest for an aphelion), half an anomalistic year apart.
+TEST(Apsides, EarthApsisIsTheExtremeDistance)
+{
+    auto distance = [](TDateTime t) {
+        Extended L, B, R;
+        EarthHeliocentric(t, L, B, R);
+        return R;
+    };
+    for (int year = 1; year <= 9999; year += 47) {
+        const TDateTime perihelion = EarthPerihelionAfter(EncodeDate(year, 1, 1) - 60);
+        EXPECT_LT(distance(perihelion), distance(perihelion - 1.0 / 24)) << year;
+        EXPECT_LT(distance(perihelion), distance(perihelion + 1.0 / 24)) << year;
+        const TDateTime aphelion = EarthPerihelionInstant(true, perihelion + 60);
+        EXPECT_GT(distance(aphelion), distance(aphelion - 1.0 / 24)) << year;
+        EXPECT_GT(distance(aphelion), distance(aphelion + 1.0 / 24)) << year;
+        EXPECT_NEAR(aphelion - perihelion, 182.6, 4) << year;
+    }
     // Perihelia fall in early January in our times.
     for (int year = 1950; year <= 2100; year += 10) {
         const TDateTime t = EarthPerihelionAfter(EncodeDate(year, 1, 1));

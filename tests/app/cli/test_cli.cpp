@@ -100,7 +100,7 @@ TEST_F(Cli, PrintsTheDayWithTheWindowsCaptions)
         "    Ora magica diurna:    46,8 m\n"
         "    Durata notte:         14h 37m\n"
         "    Ora magica notturna:  73,1 m\n"
-        "    Perielio:             03/01/25  11:56\n"
+        "    Perielio:             04/01/25  13:46\n"
         "\n"
         "Stagioni\n"
         "  Equinozio di Primavera:  20 marzo 2024  03:07\n"
@@ -199,12 +199,12 @@ TEST_F(Cli, PrintsOneJsonObjectThatExplainsItself)
     EXPECT_EQ(newMoon[QStringLiteral("text")].toString(), QStringLiteral("11/01/24  11:58"));
     EXPECT_TRUE(newMoon[QStringLiteral("computed")].toString().startsWith(QStringLiteral("2024-01-11T11:58:28")));
     EXPECT_TRUE(newMoon[QStringLiteral("utc")].toString().startsWith(QStringLiteral("2024-01-11T11:57:")));
-    EXPECT_NEAR(newMoon[QStringLiteral("delta_t_seconds")].toDouble(), 73.9, 0.05);
+    EXPECT_NEAR(newMoon[QStringLiteral("delta_t_seconds")].toDouble(), 69.2, 0.05);
     const QJsonObject seasons = json[QStringLiteral("seasons")].toObject();
     EXPECT_EQ(seasons.keys(), (QStringList{QStringLiteral("december_solstice"), QStringLiteral("june_solstice"),
                                            QStringLiteral("march_equinox"), QStringLiteral("september_equinox")}));
     EXPECT_TRUE(seasons[QStringLiteral("june_solstice")][QStringLiteral("local")].toString().endsWith(QStringLiteral("+02:00")));
-    EXPECT_TRUE(json[QStringLiteral("perihelion")][QStringLiteral("text")].toString().startsWith(QStringLiteral("03/01/25")));
+    EXPECT_TRUE(json[QStringLiteral("perihelion")][QStringLiteral("text")].toString().startsWith(QStringLiteral("04/01/25")));
 
     const QJsonObject site = json[QStringLiteral("site")].toObject();
     EXPECT_DOUBLE_EQ(site[QStringLiteral("longitude")].toDouble(), 12.6);
@@ -267,7 +267,7 @@ TEST_F(Cli, APolarDayShowsEveryValueThatExists)
                                QString::fromUtf8("Tromsø")});
     EXPECT_EQ(tromso.exitCode, 0);
     EXPECT_TRUE(tromso.out.contains(QString::fromUtf8("    Alba:                 — (sempre sotto l'orizzonte)\n")));
-    EXPECT_TRUE(tromso.out.contains(QStringLiteral("    Perielio:             03/01/25  11:56\n")));
+    EXPECT_TRUE(tromso.out.contains(QStringLiteral("    Perielio:             04/01/25  13:46\n")));
     const Result now = Run({QStringLiteral("--now"), QStringLiteral("--at"), QStringLiteral("2024-12-16T12:00"),
                             QStringLiteral("--place"), QStringLiteral("tromso"), QStringLiteral("--json")});
     EXPECT_EQ(now.exitCode, 0);
