@@ -36,14 +36,14 @@ QString AlmanacDays()
 // The local dates of the instants of --at. The hour in progress may have
 // begun the day before and the next may begin the day after: both days must
 // be the almanac's.
-QString InstantDays()
+QDate FirstInstantDate()
 {
-    return DayRange(FirstAlmanacDate().addDays(1), LastAlmanacDate().addDays(-1));
+    return FirstAlmanacDate().addDays(1);
 }
 
-bool IsInstantDay(const QDate& date)
+QDate LastInstantDate()
 {
-    return date > FirstAlmanacDate() && date < LastAlmanacDate();
+    return LastAlmanacDate().addDays(-1);
 }
 
 // Where an angle text came from: a line of a stored file, or the command line.
@@ -169,14 +169,15 @@ void CheckInstantInRange(const QString& text, const AlmanacRequest::Instant& ins
 {
     bool inRange = false;
     try {
-        inRange = IsInstantDay(DateTimeToDate(std::floor(UtcToLocal(UniversalInstant(instant, zone), zone))));
+        const QDate local = DateTimeToDate(std::floor(UtcToLocal(UniversalInstant(instant, zone), zone)));
+        inRange = local >= FirstInstantDate() && local <= LastInstantDate();
     } catch (const astro::EConvertError&) {
         // Read on the zone's clock, it falls before the first day of the calendar.
     }
     if (!inRange) {
         throw BadArgument(QStringLiteral("--at: '%1' is outside the instants the almanac can compute "
                                          "(local dates %2)")
-                              .arg(text, InstantDays()));
+                              .arg(text, DayRange(FirstInstantDate(), LastInstantDate())));
     }
 }
 
@@ -255,7 +256,7 @@ AlmanacRequest ReadAlmanacRequest(const QCoreApplication& app, const ZoneRuleSou
                                                "YYYY-MM-DDTHH:MM[:SS], local clock time, or "
                                                "universal with Z or an offset such as +01:00; "
                                                "its local date %1.")
-                                    .arg(InstantDays()),
+                                    .arg(DayRange(FirstInstantDate(), LastInstantDate())),
                                 QStringLiteral("INSTANT"));
     parser.addOptions({date, days, lat, lon, place, week, json, ics, icsSun, icsHours, now, at});
 

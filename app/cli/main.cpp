@@ -8,7 +8,6 @@
 #include "app/cli/almanac_request.h"
 #include "app/cli/almanac_run.h"
 #include "app/cli/ics_report.h"
-#include "app/cli/iso_time.h"
 #include "app/cli/json_report.h"
 #include "app/cli/now_report.h"
 #include "app/cli/reports.h"
