@@ -17,7 +17,9 @@ PACKAGES := g++ make cmake pkg-config qt6-base-dev qt6-qpa-plugins \
             dpkg-dev \
             python3-jsonschema \
             python3-icalendar \
-            python3-ephem
+            python3-ephem \
+            khal \
+            calcurse
 
 .PHONY: run test build setup bench clean install package
 

@@ -1,13 +1,19 @@
 #include "app/cli/almanac_request.h"
 
+#include <cmath>
+
 #include <QCommandLineParser>
+#include <QDir>
 #include <QRegularExpression>
 
+#include "app/cli/decimal_degrees.h"
+#include "app/cli/iso_time.h"
 #include "app/cli/place_names.h"
 #include "app/engine/almanac_range.h"
 #include "app/engine/angle_text.h"
 #include "app/engine/storage_location.h"
 #include "app/engine/date_time_fields.h"
+#include "app/engine/local_time.h"
 #include "app/engine/stored_files.h"
 #include "astro/errors.h"
 
@@ -16,10 +22,28 @@ namespace veltrano {
 namespace {
 
 // "0001-01-01 to 9999-03-20"
+QString DayRange(const QDate& first, const QDate& last)
+{
+    return first.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" to ") +
+           last.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
 QString AlmanacDays()
 {
-    return FirstAlmanacDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" to ") +
-           LastAlmanacDate().toString(QStringLiteral("yyyy-MM-dd"));
+    return DayRange(FirstAlmanacDate(), LastAlmanacDate());
+}
+
+// The local dates of the instants of --at. The hour in progress may have
+// begun the day before and the next may begin the day after: both days must
+// be the almanac's.
+QDate FirstInstantDate()
+{
+    return FirstAlmanacDate().addDays(1);
+}
+
+QDate LastInstantDate()
+{
+    return LastAlmanacDate().addDays(-1);
 }
 
 // Where an angle text came from: a line of a stored file, or the command line.
@@ -62,16 +86,26 @@ PlaceLineFound PlaceLine(const QString& path, const QString& name)
     throw BadArgument(QStringLiteral("--place: '%1' is not in the list of places").arg(name));
 }
 
-// The angle of a text: a bad one typed on the command line is a bad
-// argument, a bad stored one names its file and line.
+// The site's value of a coordinate text, by the engine's site check: a bad
+// text typed on the command line is a bad argument, a bad stored one names its
+// file and line. On the command line decimal degrees are taken too, at their
+// exact value; the check then reads them as degrees:minutes:seconds.
 astro::Extended Angle(const QString& option, const QString& text, const TextOrigin& origin,
-                      astro::Extended (*convert)(const QString&))
+                      Coordinate which)
 {
+    const auto convert = which == Coordinate::Latitude ? LatitudeFromText : LongitudeFromText;
+    const std::optional<double> decimal = origin.file.isEmpty() ? DecimalDegrees(text) : std::nullopt;
+    const QString checked = decimal ? DegreesMinutesSecondsAwayFromZero(*decimal) : text;
     try {
-        return convert(text);
+        const astro::Extended angle = convert(checked);
+        if (!decimal) return angle;
+        // The routines count longitude westward from 360 (site.h).
+        return which == Coordinate::Latitude ? *decimal : 360 - astro::Extended(*decimal);
     } catch (const astro::EConvertError& e) {
-        const QString message = QString::fromUtf8(e.what());
+        QString message = QString::fromUtf8(e.what());
         if (!origin.file.isEmpty()) throw StoredFileError(origin.file, origin.line, message);
+        // The check names the text it read: name the one typed.
+        message.replace(u'\'' + checked + u'\'', u'\'' + text + u'\'');
         throw BadArgument(QStringLiteral("--%1: %2").arg(option, message));
     }
 }
@@ -130,6 +164,23 @@ AlmanacRequest::Instant ArgumentInstant(const QString& text)
     return instant;
 }
 
+void CheckInstantInRange(const QString& text, const AlmanacRequest::Instant& instant,
+                         const ZoneRuleSource& zone)
+{
+    bool inRange = false;
+    try {
+        const QDate local = DateTimeToDate(std::floor(UtcToLocal(UniversalInstant(instant, zone), zone)));
+        inRange = local >= FirstInstantDate() && local <= LastInstantDate();
+    } catch (const astro::EConvertError&) {
+        // Read on the zone's clock, it falls before the first day of the calendar.
+    }
+    if (!inRange) {
+        throw BadArgument(QStringLiteral("--at: '%1' is outside the instants the almanac can compute "
+                                         "(local dates %2)")
+                              .arg(text, DayRange(FirstInstantDate(), LastInstantDate())));
+    }
+}
+
 QString ZoneInUse()
 {
     const QByteArray tz = qgetenv("TZ");
@@ -139,36 +190,49 @@ QString ZoneInUse()
 
 }  // namespace
 
-AlmanacRequest ReadAlmanacRequest(const QCoreApplication& app, bool& jsonAsked)
+astro::TDateTime UniversalInstant(const AlmanacRequest::Instant& instant, const ZoneRuleSource& zone)
 {
+    return instant.local ? UniversalFromLocal(instant.value, zone) : instant.value;
+}
+
+AlmanacRequest ReadAlmanacRequest(const QCoreApplication& app, const ZoneRuleSource& zone,
+                                  bool& jsonAsked)
+{
+    const StorageLocation files = LocateStoredFiles();
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral(
             "The day almanac of Veltrano: the Moon, the Sun, the seasons and the planetary hours\n"
             "for a day and a place, with the captions of the window.\n"
-            "Place: the coordinates the window saved (veltrano.ini beside the program), else\n"
+            "Place: the coordinates the window saved (%1), else\n"
             "Rome (+41:48:00, +12:36:00); --place, --lat and --lon choose another.\n"
-            "Time zone of the clock times: %1; without a readable zone, universal time.")
-            .arg(ZoneInUse()));
+            "Places of --place: %2.\n"
+            "Time zone of the clock times: %3; without a readable zone, universal time.")
+            .arg(QDir::toNativeSeparators(files.settingsFile), QDir::toNativeSeparators(files.placesFile),
+                 ZoneInUse()));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption date(QStringLiteral("date"),
                                   QStringLiteral("The day, %1 (default: today, local date).").arg(AlmanacDays()),
                                   QStringLiteral("YYYY-MM-DD"));
     const QCommandLineOption days(QStringLiteral("days"),
-                                  QStringLiteral("N consecutive days from --date (default 1); "
-                                                 "with --json an array of days."),
+                                  QStringLiteral("N consecutive days from --date (default 1, at most %1, "
+                                                 "none after %2); with --json an array of days.")
+                                      .arg(MaxDays)
+                                      .arg(LastAlmanacDate().toString(QStringLiteral("yyyy-MM-dd"))),
                                   QStringLiteral("N"));
     const QCommandLineOption lat(QStringLiteral("lat"),
                                  QStringLiteral("Latitude, north positive, as DEGREES:MINUTES:SECONDS "
-                                                "(e.g. +41:48:00)."),
+                                                "(e.g. +41:48:00) or decimal degrees (e.g. 41.8), "
+                                                "-90 to +90."),
                                  QStringLiteral("TEXT"));
     const QCommandLineOption lon(QStringLiteral("lon"),
                                  QStringLiteral("Longitude, east positive, as DEGREES:MINUTES:SECONDS "
-                                                "(e.g. +12:36:00)."),
+                                                "(e.g. +12:36:00) or decimal degrees (e.g. 12.6), "
+                                                "-180 to +180."),
                                  QStringLiteral("TEXT"));
     const QCommandLineOption place(QStringLiteral("place"),
-                                   QStringLiteral("A place of luoghi.ini by its name, in any case, "
+                                   QStringLiteral("A place of the list of places by its name, in any case, "
                                                   "with or without accents (e.g. Roma, Forli); "
                                                   "--lat and --lon override its texts."),
                                    QStringLiteral("NAME"));
@@ -190,13 +254,18 @@ AlmanacRequest ReadAlmanacRequest(const QCoreApplication& app, bool& jsonAsked)
     const QCommandLineOption at(QStringLiteral("at"),
                                 QStringLiteral("With --now, this instant instead of the present: "
                                                "YYYY-MM-DDTHH:MM[:SS], local clock time, or "
-                                               "universal with Z or an offset such as +01:00."),
+                                               "universal with Z or an offset such as +01:00; "
+                                               "its local date %1.")
+                                    .arg(DayRange(FirstInstantDate(), LastInstantDate())),
                                 QStringLiteral("INSTANT"));
     parser.addOptions({date, days, lat, lon, place, week, json, ics, icsSun, icsHours, now, at});
 
-    if (!parser.parse(app.arguments())) throw BadArgument(parser.errorText());
+    // An unknown option still leaves the others read.
+    const bool parsed = parser.parse(app.arguments());
     jsonAsked = parser.isSet(json);
-    if (parser.isSet(help)) parser.showHelp(0);
+    if (!parsed) throw BadArgument(parser.errorText());
+    // Qt's own options add nothing to a program without a window.
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) parser.showHelp(0);
     if (parser.isSet(version)) parser.showVersion();
     if (!parser.positionalArguments().isEmpty())
         throw BadArgument(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
@@ -214,7 +283,10 @@ AlmanacRequest ReadAlmanacRequest(const QCoreApplication& app, bool& jsonAsked)
             if (parser.isSet(*other))
                 throw BadArgument(QStringLiteral("--now takes no --%1").arg(other->names().first()));
         }
-        if (parser.isSet(at)) request.at = ArgumentInstant(parser.value(at));
+        if (parser.isSet(at)) {
+            request.at = ArgumentInstant(parser.value(at));
+            CheckInstantInRange(parser.value(at), *request.at, zone);
+        }
     }
     request.date = parser.isSet(date) ? ArgumentDate(parser.value(date)) : QDate::currentDate();
     request.daysGiven = parser.isSet(days);
@@ -228,7 +300,6 @@ AlmanacRequest ReadAlmanacRequest(const QCoreApplication& app, bool& jsonAsked)
     request.longitudeText = DesignLongitudeText.toString();
     TextOrigin latitudeOrigin;
     TextOrigin longitudeOrigin;
-    const StorageLocation files = LocateStoredFiles();
     const QString& settingsPath = files.settingsFile;
     if (const std::optional<SettingsTexts> saved = ReadStoredFile(settingsPath, ReadSettings)) {
         request.latitudeText = saved->Latitude;
@@ -252,9 +323,9 @@ AlmanacRequest ReadAlmanacRequest(const QCoreApplication& app, bool& jsonAsked)
         longitudeOrigin = {};
     }
     request.site.SiteLatitude =
-        Angle(QStringLiteral("lat"), request.latitudeText, latitudeOrigin, LatitudeFromText);
+        Angle(QStringLiteral("lat"), request.latitudeText, latitudeOrigin, Coordinate::Latitude);
     request.site.SiteLongitude =
-        Angle(QStringLiteral("lon"), request.longitudeText, longitudeOrigin, LongitudeFromText);
+        Angle(QStringLiteral("lon"), request.longitudeText, longitudeOrigin, Coordinate::Longitude);
     return request;
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "app/engine/site.h"
+#include "app/engine/zone_rule.h"
 #include "astro/errors.h"
 #include "astro/types.h"
 
@@ -56,9 +57,14 @@ struct AlmanacRequest {
 // The most days one run computes.
 inline constexpr int MaxDays = 36525;
 
-// Parses the arguments (--help and --version print and exit). Raises
-// BadArgument for a bad argument and StoredFileError for a stored file that
-// cannot be read or holds a bad angle; --json is known by then (jsonAsked).
-AlmanacRequest ReadAlmanacRequest(const QCoreApplication& app, bool& jsonAsked);
+// The instant of --at as universal time, read on the zone's clock when local.
+astro::TDateTime UniversalInstant(const AlmanacRequest::Instant& instant, const ZoneRuleSource& zone);
+
+// Parses the arguments (--help and --version print and exit); the zone reads
+// the instant of --at. Raises BadArgument for a bad argument and
+// StoredFileError for a stored file that cannot be read or holds a bad angle;
+// --json is known by then (jsonAsked).
+AlmanacRequest ReadAlmanacRequest(const QCoreApplication& app, const ZoneRuleSource& zone,
+                                  bool& jsonAsked);
 
 }  // namespace veltrano

@@ -22,6 +22,8 @@ public:
     std::string Finish();  // the whole file, CR LF line ends
 
 private:
+    // Without an end the event is an instant (RFC 5545, 3.6.1): calendar
+    // programs refuse an end equal to the start or a duration of zero.
     void Event(const std::string& uid, const QString& summary, astro::TDateTime start,
                const astro::TDateTime* end = nullptr);
 

@@ -8,13 +8,13 @@
 #include "app/cli/almanac_request.h"
 #include "app/cli/almanac_run.h"
 #include "app/cli/ics_report.h"
-#include "app/cli/iso_time.h"
 #include "app/cli/json_report.h"
 #include "app/cli/now_report.h"
 #include "app/cli/reports.h"
 #include "app/engine/date_time_fields.h"
 #include "app/engine/error_text.h"
 #include "app/engine/local_time.h"
+#include "app/engine/zone_rule.h"
 
 namespace veltrano {
 namespace {
@@ -39,6 +39,14 @@ void Complain(const QString& message)
     Print(stderr, Prefix + ErrorBoxText(message) + u'\n');
 }
 
+// The object printed on standard output, with --json, instead of the almanac.
+void PrintJsonError(const QString& message, const QString& file = QString(), int line = 0)
+{
+    JsonWriter writer;
+    JsonError(writer, message, file, line);
+    Print(stdout, writer.Text());
+}
+
 astro::TDateTime Now()
 {
     const QDateTime now = QDateTime::currentDateTimeUtc();
@@ -48,9 +56,7 @@ astro::TDateTime Now()
 int HourNow(const AlmanacRequest& request, AlmanacRun& run, const LocaleFormats& formats,
             const ZoneRuleSource& zone)
 {
-    astro::TDateTime instant = Now();
-    if (request.at)
-        instant = request.at->local ? UniversalFromLocal(request.at->value, zone) : request.at->value;
+    const astro::TDateTime instant = request.at ? UniversalInstant(*request.at, zone) : Now();
     const HoursNow now = FindHoursNow(run, instant, zone);
     if (request.json) {
         JsonWriter json;
@@ -99,29 +105,27 @@ int Days(const AlmanacRequest& request, AlmanacRun& run, const LocaleFormats& fo
 
 int Run(const QCoreApplication& app)
 {
+    // The zone's rule is read once: a run is over long before it could change.
+    const FixedZoneRuleSource zone(SystemZoneRuleSource().ReadRule());
     AlmanacRequest request;
     bool json = false;
     try {
-        request = ReadAlmanacRequest(app, json);
+        request = ReadAlmanacRequest(app, zone, json);
     } catch (const BadArgument& e) {
-        Complain(QString::fromUtf8(e.what()));
+        const QString message = ErrorBoxText(QString::fromUtf8(e.what()));
+        if (json) PrintJsonError(message);
+        Complain(message);
         Print(stderr, QStringLiteral("Try '%1 --help' for the options.\n").arg(app.applicationName()));
         return ExitBadArgument;
     } catch (const StoredFileError& e) {
         const QString message = ErrorBoxText(QString::fromUtf8(e.what()));
-        if (json) {
-            JsonWriter writer;
-            JsonError(writer, message, e.file, e.line);
-            Print(stdout, writer.Text());
-        }
+        if (json) PrintJsonError(message, e.file, e.line);
         Complain(e.line > 0 ? QStringLiteral("%1:%2: %3").arg(e.file).arg(e.line).arg(message)
                             : QStringLiteral("%1: %2").arg(e.file, message));
         return ExitFailed;
     }
 
     const LocaleFormats formats = LocaleFormats::FromSystem();
-    // The zone's rule is read once: a run is over long before it could change.
-    const FixedZoneRuleSource zone(SystemZoneRuleSource().ReadRule());
     AlmanacRun run(request.site, formats, zone);
     return request.now ? HourNow(request, run, formats, zone) : Days(request, run, formats, zone);
 }
@@ -131,6 +135,7 @@ int Run(const QCoreApplication& app)
 
 int main(int argc, char* argv[])
 {
+    veltrano::UniversalTimeWhenTzNamesNoFile();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("veltrano-almanac"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VELTRANO_VERSION));

@@ -2,6 +2,7 @@
 #include <span>
 
 #include "app/cli/captions.h"
+#include "app/cli/decimal_degrees.h"
 #include "app/cli/reports.h"
 #include "app/engine/date_time_fields.h"
 #include "app/engine/planetary_hours.h"
@@ -92,8 +93,8 @@ QString SiteLine(const AlmanacRequest& request)
 {
     const astro::Extended eastLongitude = 360 - request.site.SiteLongitude;
     return QStringLiteral("Latitudine %1, longitudine %2")
-        .arg(HemisphereText(request.latitudeText, request.site.SiteLatitude < 0, u'N', u'S'),
-             HemisphereText(request.longitudeText, eastLongitude < 0, u'E', u'O'));
+        .arg(HemisphereText(ShownAngleText(request.latitudeText), request.site.SiteLatitude < 0, u'N', u'S'),
+             HemisphereText(ShownAngleText(request.longitudeText), eastLongitude < 0, u'E', u'O'));
 }
 
 QString TextReport(const AlmanacRequest& request, const CollectedAlmanac& almanac,

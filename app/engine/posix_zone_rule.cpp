@@ -227,14 +227,21 @@ std::optional<ZoneRule> RuleFromTzifFile(const std::string& path)
     return ParsePosixZoneRule(*footer);
 }
 
-std::optional<ZoneRule> RuleFromTzValue(std::string_view tz, const std::string& zoneinfoDir)
+std::string ZoneFilePath(std::string_view tz, const std::string& zoneinfoDir)
 {
     if (!tz.empty() && tz.front() == ':') tz.remove_prefix(1);
-    if (tz.empty()) return std::nullopt;
-    // A file named by the value wins, as with the C library; then the rule itself.
+    if (tz.empty()) return {};
     const std::string name(tz);
-    if (auto rule = RuleFromTzifFile(name.front() == '/' ? name : zoneinfoDir + "/" + name))
-        return rule;
+    return name.front() == '/' ? name : zoneinfoDir + "/" + name;
+}
+
+std::optional<ZoneRule> RuleFromTzValue(std::string_view tz, const std::string& zoneinfoDir)
+{
+    const std::string path = ZoneFilePath(tz, zoneinfoDir);
+    if (path.empty()) return std::nullopt;
+    // A file named by the value wins, as with the C library; then the rule itself.
+    if (auto rule = RuleFromTzifFile(path)) return rule;
+    if (!tz.empty() && tz.front() == ':') tz.remove_prefix(1);
     return ParsePosixZoneRule(tz);
 }
 

@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -78,13 +80,37 @@ int FailedCallError()
     return errno != 0 ? errno : EIO;
 }
 
-// Reads a whole file whose opening failure raises through onOpenError.
+// Opens a file for reading when it is a regular file; false when the path
+// names something else (a folder, a pipe, a device). The open does not wait
+// (a pipe's would, for a writer), and the type is that of what was opened, so
+// nothing put in the path's place meanwhile is read. A failing open raises
+// through onOpenError.
 template <typename OnOpenError>
-QByteArray ReadAll(const QString& path, OnOpenError onOpenError)
+bool OpenRegularFile(QFile& file, const QString& path, OnOpenError onOpenError)
 {
-    QFile file(path);
     errno = 0;
-    if (!file.open(QIODevice::ReadOnly)) onOpenError(FailedCallError());
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) onOpenError(FailedCallError());
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    errno = 0;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        const int error = FailedCallError();
+        ::close(fd);
+        onOpenError(error);
+    }
+    return true;
+}
+
+// The whole content of a regular file, nothing for anything else.
+template <typename OnOpenError>
+std::optional<QByteArray> ReadAll(const QString& path, OnOpenError onOpenError)
+{
+    QFile file;
+    if (!OpenRegularFile(file, path, onOpenError)) return std::nullopt;
     return file.readAll();
 }
 
@@ -135,9 +161,11 @@ QString ProgramDir()
 std::optional<QStringList> ReadPlaces(const QString& path)
 {
     if (!QFileInfo(path).isFile()) return std::nullopt;
-    const QString text = UpToNul(DecodeStoredText(ReadAll(path, [&](int) {
+    const std::optional<QByteArray> bytes = ReadAll(path, [&](int) {
         throw EFOpenError("Cannot open file " + FullPath(path));
-    })));
+    });
+    if (!bytes) return std::nullopt;
+    const QString text = UpToNul(DecodeStoredText(*bytes));
     QStringList lines;
     qsizetype i = 0;
     while (i < text.size()) lines.append(NextLine(text, i));
@@ -147,7 +175,9 @@ std::optional<QStringList> ReadPlaces(const QString& path)
 std::optional<SettingsTexts> ReadSettings(const QString& path)
 {
     if (!QFileInfo(path).isFile()) return std::nullopt;
-    QString text = DecodeStoredText(ReadAll(path, RaiseIoError));
+    const std::optional<QByteArray> bytes = ReadAll(path, RaiseIoError);
+    if (!bytes) return std::nullopt;
+    QString text = DecodeStoredText(*bytes);
     const qsizetype eof = text.indexOf(QChar(26));
     if (eof >= 0) text.truncate(eof);
 
@@ -165,9 +195,9 @@ void WriteSettings(const QString& path, const SettingsTexts& texts)
 
 NotesContent ReadNotes(const QString& path, qsizetype capacity)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EFOpenError("Cannot open file " + FullPath(path));
+    const auto cannotOpen = [&](int) { throw EFOpenError("Cannot open file " + FullPath(path)); };
+    QFile file;
+    if (!OpenRegularFile(file, path, cannotOpen)) cannotOpen(0);
     // A character takes at least one byte: refuse what cannot fit unread.
     if (file.size() > 4 * capacity) throw EMemoCapacity("Text exceeds memo capacity");
     NotesContent notes;

@@ -1,15 +1,35 @@
 #include <cstdlib>
 
+#include <sys/stat.h>
+
 #include "app/engine/zone_rule.h"
 
 namespace veltrano {
 
-std::optional<ZoneRule> SystemZoneRuleSource::ReadRule() const
+namespace {
+
+std::string ZoneInfoDir()
 {
     const char* zoneinfo = std::getenv("TZDIR");
-    const std::string dir = zoneinfo && *zoneinfo ? zoneinfo : "/usr/share/zoneinfo";
-    if (const char* tz = std::getenv("TZ")) return RuleFromTzValue(tz, dir);
+    return zoneinfo && *zoneinfo ? zoneinfo : "/usr/share/zoneinfo";
+}
+
+}  // namespace
+
+std::optional<ZoneRule> SystemZoneRuleSource::ReadRule() const
+{
+    if (const char* tz = std::getenv("TZ")) return RuleFromTzValue(tz, ZoneInfoDir());
     return RuleFromTzifFile("/etc/localtime");
+}
+
+void UniversalTimeWhenTzNamesNoFile()
+{
+    const char* tz = std::getenv("TZ");
+    if (!tz) return;
+    const std::string path = ZoneFilePath(tz, ZoneInfoDir());
+    struct stat status {};
+    if (!path.empty() && ::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+        ::setenv("TZ", "UTC0", 1);
 }
 
 }  // namespace veltrano

@@ -44,6 +44,12 @@ public:
     std::optional<ZoneRule> ReadRule() const override;
 };
 
+// The C library opens the file TZ names at its first time conversion, and
+// waits for ever on a pipe or a terminal. When TZ names something that exists
+// and is not a regular file, which holds no zone, TZ becomes universal time,
+// what an unreadable zone gives: call this before anything converts a time.
+void UniversalTimeWhenTzNamesNoFile();
+
 // A rule given once, for tests and for callers that pin the zone.
 class FixedZoneRuleSource : public ZoneRuleSource {
 public:
@@ -61,6 +67,10 @@ std::optional<ZoneRule> ParsePosixZoneRule(std::string_view text);
 // The POSIX rule that ends a version 2 or later TZif file (its footer line);
 // nothing when the content is not such a file or has an empty footer.
 std::optional<std::string> TzifFooter(std::string_view content);
+
+// The file a TZ value names, as the C library looks for it: a path, or a
+// zone name under zoneinfoDir; empty for an empty value.
+std::string ZoneFilePath(std::string_view tz, const std::string& zoneinfoDir);
 
 // The rule named by a TZ value (POSIX rule, zone name or ":"-prefixed path),
 // looking zone names up under zoneinfoDir.

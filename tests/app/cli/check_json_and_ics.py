@@ -3,8 +3,11 @@ an independent parser against its JSON."""
 import datetime
 import json
 import os
+import re
+import shutil
 import subprocess
 import sys
+import tempfile
 import unittest
 
 import icalendar
@@ -94,6 +97,57 @@ class CalendarFileMatchesTheJson(unittest.TestCase):
         later = icalendar.Calendar.from_ical(run("--date", "2024-03-30", "--days", "10", "--ics"))
         shared = {str(e["UID"]) for e in later.walk("VEVENT")} & {str(e["UID"]) for e in self.events}
         self.assertTrue(any(uid.startswith("full-moon-") for uid in shared))
+
+
+class CalendarProgramsImportTheFile(unittest.TestCase):
+    """Debian's khal and calcurse import every event, each a temporary home of its own."""
+    RANGE = ["--date", "2024-03-25", "--days", "10", "--ics", "--ics-sun", "--ics-hours"]
+
+    def setUp(self):
+        self.home = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, self.home)
+        self.file = os.path.join(self.home, "almanac.ics")
+        with open(self.file, "wb") as f:
+            f.write(run(*self.RANGE))
+        with open(self.file, "rb") as f:
+            self.events = icalendar.Calendar.from_ical(f.read()).walk("VEVENT")
+        self.env = dict(ENV, HOME=self.home, TZ="UTC", XDG_CONFIG_HOME=os.path.join(self.home, "config"),
+                        XDG_DATA_HOME=os.path.join(self.home, "data"))
+
+    def test_hours_are_named_in_italian(self):
+        hour = re.compile(r"^Ora (della Luna|del Sole|di (Saturno|Giove|Marte|Venere|Mercurio)) "
+                          r"\((1[0-2]|[1-9])ª (diurna|notturna)\)$")
+        names = {str(e["SUMMARY"]) for e in self.events if str(e["UID"]).startswith("hour-")}
+        self.assertTrue(names)
+        for name in names:
+            self.assertRegex(name, hour)
+        self.assertEqual(len({hour.match(n).group(1) for n in names}), 7)
+
+    def test_calcurse_imports_every_event_and_an_instant_as_an_instant(self):
+        data = os.path.join(self.home, "calcurse")
+        os.mkdir(data)
+        report = subprocess.run(["calcurse", "-D", data, "-i", self.file], env=self.env,
+                                capture_output=True, text=True)
+        self.assertEqual(report.returncode, 0, report.stdout + report.stderr)
+        self.assertIn(f"{len(self.events)} apps / 0 events / 0 todos / 0 skipped", report.stdout)
+        with open(os.path.join(data, "apts"), encoding="utf-8") as f:
+            spans = {line.split("|", 1)[1].rstrip("\n"): line.split("|", 1)[0] for line in f}
+        start, end = spans["Luna piena"].split(" -> ")
+        self.assertEqual(start, end)
+        start, end = spans["Alba"].split(" -> ")
+        self.assertEqual(start, end)
+
+    def test_khal_imports_every_event(self):
+        vdir = os.path.join(self.home, "calendar")
+        os.makedirs(vdir)
+        os.makedirs(os.path.join(self.home, "config", "khal"))
+        with open(os.path.join(self.home, "config", "khal", "config"), "w", encoding="utf-8") as f:
+            f.write(f"[calendars]\n[[almanac]]\npath = {vdir}\ntype = calendar\n"
+                    "[locale]\nlocal_timezone = UTC\ndefault_timezone = UTC\n")
+        imported = subprocess.run(["khal", "import", "--batch", "-a", "almanac", self.file], env=self.env,
+                                  capture_output=True, text=True)
+        self.assertEqual(imported.returncode, 0, imported.stdout + imported.stderr)
+        self.assertEqual(len(os.listdir(vdir)), len(self.events))
 
 
 if __name__ == "__main__":

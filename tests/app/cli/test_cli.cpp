@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 namespace {
 
 struct Result {
@@ -35,12 +37,18 @@ protected:
         env_.insert(QStringLiteral("XDG_DATA_HOME"), dir_.filePath(QStringLiteral("user-data")));
     }
 
-    Result Run(const QStringList& arguments) const
+    // A run that has not ended within the limit is killed and fails.
+    Result Run(const QStringList& arguments, int limitMs = 120000) const
     {
         QProcess process;
         process.setProcessEnvironment(env_);
         process.start(program_, arguments);
-        EXPECT_TRUE(process.waitForFinished(120000));
+        if (!process.waitForFinished(limitMs)) {
+            ADD_FAILURE() << "still running after " << limitMs << " ms: "
+                          << arguments.join(u' ').toStdString();
+            process.kill();
+            process.waitForFinished();
+        }
         Result result;
         result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
         result.out = QString::fromUtf8(process.readAllStandardOutput());
@@ -373,7 +381,23 @@ TEST_F(Cli, ABadArgumentGetsAClearMessageAndStatusTwo)
     const BadArgumentCase cases[] = {
         {{QStringLiteral("--date"), QStringLiteral("2024-02-30")}, "--date: '2024-02-30' is not a date"},
         {{QStringLiteral("--date"), QStringLiteral("11/01/2024")}, "--date: '11/01/2024' is not a date"},
-        {{QStringLiteral("--lat"), QStringLiteral("41.5")}, "--lat: '41.5' is not a valid integer value."},
+        {{QStringLiteral("--lat"), QStringLiteral("41,5")}, "--lat: '41,5' is not a valid integer value."},
+        {{QStringLiteral("--lat"), QStringLiteral("91:00:00")},
+         "--lat: '91:00:00' is not a valid latitude: it runs from -90:00:00 to +90:00:00."},
+        {{QStringLiteral("--lat"), QStringLiteral("-90:00:01")},
+         "--lat: '-90:00:01' is not a valid latitude: it runs from -90:00:00 to +90:00:00."},
+        {{QStringLiteral("--lat"), QStringLiteral("4500:00:00")},
+         "--lat: '4500:00:00' is not a valid latitude: it runs from -90:00:00 to +90:00:00."},
+        {{QStringLiteral("--lat"), QStringLiteral("45:61:00")},
+         "--lat: '45:61:00' is not a valid latitude: minutes and seconds run from 0 to 59."},
+        {{QStringLiteral("--lat"), QStringLiteral("90.0001")},
+         "--lat: '90.0001' is not a valid latitude: it runs from -90:00:00 to +90:00:00."},
+        {{QStringLiteral("--lon"), QStringLiteral("+180:00:01")},
+         "--lon: '+180:00:01' is not a valid longitude: it runs from -180:00:00 to +180:00:00."},
+        {{QStringLiteral("--lon"), QStringLiteral("-181.5")},
+         "--lon: '-181.5' is not a valid longitude: it runs from -180:00:00 to +180:00:00."},
+        {{QStringLiteral("--lon"), QStringLiteral("12:00:60")},
+         "--lon: '12:00:60' is not a valid longitude: minutes and seconds run from 0 to 59."},
         {{QStringLiteral("--lon"), QStringLiteral("+12:3x:00")}, "--lon: '3x' is not a valid integer value."},
         {{QStringLiteral("--place"), QStringLiteral("Atlantide")}, "--place: 'Atlantide' is not in the list"},
         {{QStringLiteral("--bogus")}, "Unknown option 'bogus'."},
@@ -382,6 +406,12 @@ TEST_F(Cli, ABadArgumentGetsAClearMessageAndStatusTwo)
         {{QStringLiteral("--json"), QStringLiteral("--ics")}, "--json and --ics exclude each other"},
         {{QStringLiteral("--now"), QStringLiteral("--days"), QStringLiteral("2")}, "--now takes no --days"},
         {{QStringLiteral("--at"), QStringLiteral("2024-01-11 25:00")}, "--at: '2024-01-11 25:00' is not an instant"},
+        {{QStringLiteral("--now"), QStringLiteral("--at"), QStringLiteral("0001-01-01T00:00")},
+         "--at: '0001-01-01T00:00' is outside the instants the almanac can compute "
+         "(local dates 0001-01-02 to 9999-03-19)"},
+        {{QStringLiteral("--at"), QStringLiteral("0001-01-01T22:00Z")}, "--at: '0001-01-01T22:00Z' is outside"},
+        {{QStringLiteral("--at"), QStringLiteral("9999-03-20T00:00")}, "--at: '9999-03-20T00:00' is outside"},
+        {{QStringLiteral("--at"), QStringLiteral("9999-12-31T23:59:59Z")}, "--at: '9999-12-31T23:59:59Z' is outside"},
     };
     for (const BadArgumentCase& c : cases) {
         const Result r = Run(c.arguments);
@@ -389,7 +419,61 @@ TEST_F(Cli, ABadArgumentGetsAClearMessageAndStatusTwo)
         EXPECT_TRUE(r.err.startsWith(QStringLiteral("veltrano-almanac: ") + QString::fromUtf8(c.message)))
             << r.err.toStdString();
         EXPECT_TRUE(r.err.endsWith(QStringLiteral("Try 'veltrano-almanac --help' for the options.\n")));
-        EXPECT_EQ(r.out, QString());
+        if (!c.arguments.contains(QStringLiteral("--json"))) {
+            EXPECT_EQ(r.out, QString()) << c.message;
+        }
+
+        // With --json the same message, as the error object.
+        const Result json = Run(c.arguments + QStringList{QStringLiteral("--json")});
+        EXPECT_EQ(json.exitCode, 2) << c.message;
+        const QJsonObject object = Json(json);
+        EXPECT_EQ(object[QStringLiteral("schema_version")].toInt(), 1) << c.message;
+        EXPECT_TRUE(object[QStringLiteral("error")][QStringLiteral("message")].toString().startsWith(
+            QString::fromUtf8(c.message)))
+            << json.out.toStdString();
+        EXPECT_EQ(json.err, r.err) << c.message;
+    }
+}
+
+// Scripts write decimal degrees: the site takes the value exactly and the
+// site line shows it to the second.
+TEST_F(Cli, TakesDecimalDegrees)
+{
+    const Result text = Run(Day + QStringList{QStringLiteral("--lat"), QStringLiteral("45.5"), QStringLiteral("--lon"),
+                                              QStringLiteral("-73.9857")});
+    EXPECT_EQ(text.exitCode, 0) << text.err.toStdString();
+    EXPECT_TRUE(text.out.contains(QStringLiteral("\nLatitudine 45:30:00 N, longitudine 73:59:09 O\n"))) << text.out.toStdString();
+
+    const QJsonObject site = Json(Run(Day + QStringList{QStringLiteral("--lat"), QStringLiteral("-0.25"),
+                                                        QStringLiteral("--lon"), QStringLiteral("-73.9857"),
+                                                        QStringLiteral("--json")}))[QStringLiteral("site")].toObject();
+    EXPECT_EQ(site[QStringLiteral("latitude")].toDouble(), -0.25);
+    EXPECT_EQ(site[QStringLiteral("longitude")].toDouble(), -73.9857);
+    EXPECT_EQ(site[QStringLiteral("longitude_text")].toString(), QStringLiteral("-73.9857"));
+
+    // The same place in either form, signed or not, gives the same almanac.
+    const QStringList sexagesimal = {QStringLiteral("--lat"), QStringLiteral("+45:30:00"), QStringLiteral("--lon"),
+                                     QStringLiteral("-73:59:06")};
+    const QStringList decimal = {QStringLiteral("--lat"), QStringLiteral("45.5"), QStringLiteral("--lon"),
+                                 QStringLiteral("-73.985")};
+    EXPECT_EQ(Run(Day + QStringList{QStringLiteral("--week")} + decimal).out,
+              Run(Day + QStringList{QStringLiteral("--week")} + sexagesimal).out);
+    for (const char* edge : {"90.0", "-90.0", "+90.000"}) {
+        const Result r = Run(Day + QStringList{QStringLiteral("--lat"), QLatin1String(edge)});
+        EXPECT_EQ(r.exitCode, 0) << edge << r.err.toStdString();
+    }
+    EXPECT_EQ(Run(Day + QStringList{QStringLiteral("--lon"), QStringLiteral("-180.0")}).exitCode, 0);
+}
+
+// --now takes the instants whose hours, and the day's before and after, the
+// almanac computes.
+TEST_F(Cli, TakesTheInstantsWhoseHoursTheAlmanacComputes)
+{
+    env_.insert(QStringLiteral("TZ"), QStringLiteral("UTC0"));
+    for (const char* instant : {"0001-01-02T00:00", "0001-01-02T12:00", "9999-03-19T23:59:59", "9999-03-19T12:00Z"}) {
+        const Result r = Run({QStringLiteral("--now"), QStringLiteral("--at"), QLatin1String(instant), QStringLiteral("--json")});
+        EXPECT_EQ(r.exitCode, 0) << instant << r.err.toStdString();
+        EXPECT_TRUE(Json(r)[QStringLiteral("current")].isObject()) << instant;
     }
 }
 
@@ -403,6 +487,8 @@ TEST_F(Cli, APlaceNeedsTheListOfPlaces)
 
 TEST_F(Cli, HelpAndVersion)
 {
+    // Qt's help-all prints the same options: nothing of Qt's applies here.
+    EXPECT_EQ(Run({QStringLiteral("--help-all")}).out, Run({QStringLiteral("--help")}).out);
     const Result help = Run({QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);
     for (const char* option : {"--date", "--days", "--lat", "--lon", "--place", "--week", "--json", "--ics",
@@ -410,6 +496,8 @@ TEST_F(Cli, HelpAndVersion)
         EXPECT_TRUE(help.out.contains(QLatin1String(option))) << option;
     EXPECT_TRUE(help.out.contains(QStringLiteral("Rome (+41:48:00, +12:36:00)")));
     EXPECT_TRUE(help.out.contains(QStringLiteral("TZ, now 'CET-1CEST,M3.5.0,M10.5.0/3'")));
+    EXPECT_TRUE(help.out.contains(QStringLiteral("saved (%1)").arg(QDir(dir_.path()).filePath(QStringLiteral("veltrano.ini")))))
+        << help.out.toStdString();
     const Result version = Run({QStringLiteral("--version")});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out, QStringLiteral("veltrano-almanac 1.0.0\n"));
@@ -453,6 +541,7 @@ TEST_F(Cli, TakesTheDaysTheAlmanacCanCompute)
     const Result past = Run({QStringLiteral("--date"), QStringLiteral("9999-03-19"), QStringLiteral("--days"),
                              QStringLiteral("3")});
     EXPECT_EQ(past.exitCode, 2) << past.err.toStdString();
+    EXPECT_EQ(past.out, QString());
     EXPECT_EQ(Run({QStringLiteral("--date"), QStringLiteral("9999-03-19"), QStringLiteral("--days"),
                    QStringLiteral("2")}).exitCode, 0);
 }
@@ -473,6 +562,57 @@ TEST_F(Cli, AnUnreadableZoneGivesUniversalTime)
         EXPECT_EQ(r.exitCode, 0) << tz << r.err.toStdString();
         EXPECT_EQ(sunrise(Json(r)), universal) << tz;
     }
+}
+
+// An installed copy names the files it reads where they are: the user's data
+// folder, and the installed list of places.
+TEST_F(Cli, HelpNamesTheFilesOfAnInstalledCopy)
+{
+    QDir root(dir_.path());
+    ASSERT_TRUE(root.mkpath(QStringLiteral("prefix/bin")) && root.mkpath(QStringLiteral("prefix/share/veltrano")));
+    const QString installed = root.filePath(QStringLiteral("prefix/bin/veltrano-almanac"));
+    ASSERT_TRUE(QFile::rename(program_, installed));
+    ASSERT_TRUE(QFile::rename(root.filePath(QStringLiteral("luoghi.ini")),
+                              root.filePath(QStringLiteral("prefix/share/veltrano/luoghi.ini"))));
+    program_ = installed;
+    const Result help = Run({QStringLiteral("--help")});
+    EXPECT_EQ(help.exitCode, 0);
+    const QString user = root.filePath(QStringLiteral("user-data/veltrano/veltrano.ini"));
+    const QString places = QDir::cleanPath(root.filePath(QStringLiteral("prefix/share/veltrano/luoghi.ini")));
+    EXPECT_TRUE(help.out.contains(QStringLiteral("saved (%1)").arg(user))) << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains(QStringLiteral("Places of --place: %1.").arg(places))) << help.out.toStdString();
+    EXPECT_FALSE(help.out.contains(QStringLiteral("beside the program")));
+}
+
+// A pipe where a zone or a stored file is expected is no such file: the run
+// goes on at once, as without it.
+TEST_F(Cli, APipeInPlaceOfAFileNeverHangs)
+{
+    const QString fifo = QDir(dir_.path()).filePath(QStringLiteral("pipe"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    constexpr int Limit = 20000;
+    const auto sunrise = [](const Result& r) {
+        return Json(r)[QStringLiteral("sun")][QStringLiteral("rise")][QStringLiteral("text")].toString();
+    };
+    env_.insert(QStringLiteral("TZ"), fifo);
+    const Result zone = Run(Day + QStringList{QStringLiteral("--json")}, Limit);
+    EXPECT_EQ(zone.exitCode, 0) << zone.err.toStdString();
+    EXPECT_EQ(sunrise(zone), QStringLiteral("06:36:13"));  // universal time
+    EXPECT_EQ(Run({QStringLiteral("--now")}, Limit).exitCode, 0);  // today, on the clock
+    env_.insert(QStringLiteral("TZ"), QStringLiteral("CET-1CEST,M3.5.0,M10.5.0/3"));
+
+    const QString settings = QDir(dir_.path()).filePath(QStringLiteral("veltrano.ini"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(settings).constData(), 0600), 0);
+    const Result saved = Run(Day, Limit);
+    EXPECT_EQ(saved.exitCode, 0) << saved.err.toStdString();
+    EXPECT_TRUE(saved.out.contains(QStringLiteral("Latitudine 41:48:00 N, longitudine 12:36:00 E\n")));
+
+    const QString places = QDir(dir_.path()).filePath(QStringLiteral("luoghi.ini"));
+    ASSERT_TRUE(QFile::remove(places));
+    ASSERT_EQ(mkfifo(QFile::encodeName(places).constData(), 0600), 0);
+    const Result place = Run(Day + QStringList{QStringLiteral("--place"), QStringLiteral("Roma")}, Limit);
+    EXPECT_EQ(place.exitCode, 2);
+    EXPECT_TRUE(place.err.contains(QStringLiteral("--place: there is no list of places"))) << place.err.toStdString();
 }
 
 }  // namespace

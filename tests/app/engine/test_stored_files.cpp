@@ -1,3 +1,7 @@
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -34,6 +38,28 @@ TEST_F(StoredFiles, PlacesAreAbsentWithoutTheFile)
     EXPECT_FALSE(ReadPlaces(Path("luoghi.ini")));
     QDir(dir_.path()).mkdir(QStringLiteral("luoghi.ini"));  // a folder is no file
     EXPECT_FALSE(ReadPlaces(Path("luoghi.ini")));
+}
+
+// A pipe in place of a stored file is none: reading it neither waits for a
+// writer nor blocks on an empty pipe, whichever the file.
+TEST_F(StoredFiles, APipeIsNoFileAndNeverBlocks)
+{
+    for (const char* name : {PlacesFileName, SettingsFileName, NotesFileName})
+        ASSERT_EQ(mkfifo(QFile::encodeName(Path(name)).constData(), 0600), 0) << name;
+    const pid_t child = fork();
+    if (child == 0) {
+        alarm(5);  // an open or a read that waits fails the test instead of hanging it
+        bool notesRefused = false;
+        try {
+            ReadNotes(Path(NotesFileName));
+        } catch (const EFOpenError&) {
+            notesRefused = true;
+        }
+        _exit(!ReadPlaces(Path(PlacesFileName)) && !ReadSettings(Path(SettingsFileName)) && notesRefused ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 }
 
 TEST_F(StoredFiles, PlacesAreTheLinesOfTheFile)

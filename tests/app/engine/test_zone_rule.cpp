@@ -3,6 +3,7 @@
 #include <fstream>
 #include <string>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -223,6 +224,45 @@ TEST_F(SystemZone, ReadsOnlyRegularFilesOfAZoneFilesSize)
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << tz << ": status " << status;
+    }
+}
+
+// The C library opens the file TZ names and waits for a writer on a pipe;
+// a TZ that names no regular file becomes universal time before it can. A
+// zone file, a rule and a zone name stay as they are.
+TEST_F(SystemZone, AZoneThatIsAPipeBecomesUniversalTimeAndNeverBlocks)
+{
+    const std::string pipe = dir_.path().toStdString() + "/pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo((dir_.path().toStdString() + "/Europe/Pipe").c_str(), 0600), 0);
+    const struct {
+        std::string tz;
+        std::string after;
+    } cases[] = {
+        {pipe, "UTC0"},
+        {":" + pipe, "UTC0"},
+        {"Europe/Pipe", "UTC0"},  // under TZDIR
+        {"Europe", "UTC0"},       // a folder
+        {"/dev/null", "UTC0"},
+        {"/usr/share/zoneinfo/Europe/Rome", "/usr/share/zoneinfo/Europe/Rome"},
+        {"CET-1CEST,M3.5.0,M10.5.0/3", "CET-1CEST,M3.5.0,M10.5.0/3"},
+        {"Nowhere/Atlantis", "Nowhere/Atlantis"},
+    };
+    for (const auto& c : cases) {
+        setenv("TZ", c.tz.c_str(), 1);
+        const pid_t child = fork();
+        if (child == 0) {
+            alarm(5);  // an open that waits fails the test instead of hanging it
+            UniversalTimeWhenTzNamesNoFile();
+            const std::time_t noon = 1704974400;  // 2024-01-11 12:00 UT
+            std::tm local{};
+            localtime_r(&noon, &local);
+            const char* tz = std::getenv("TZ");
+            _exit(tz && tz == c.after ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.tz << ": status " << status;
     }
 }
 
