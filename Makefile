@@ -17,7 +17,7 @@ PACKAGES := g++ make cmake pkg-config qt6-base-dev qt6-qpa-plugins \
             dpkg-dev \
             python3-jsonschema \
             python3-icalendar \
-            lintian \
+            lintian fontconfig \
             x11-utils
 
 .PHONY: run test build setup bench clean install uninstall package
