@@ -19,9 +19,12 @@ PACKAGES := g++ make cmake pkg-config qt6-base-dev qt6-qpa-plugins \
             python3-icalendar \
             python3-ephem \
             khal \
-            calcurse
+            calcurse \
+            lintian \
+            fontconfig \
+            x11-utils
 
-.PHONY: run test build setup bench clean install package
+.PHONY: run test build setup bench clean install uninstall package
 
 run: build
 	@if [ -x $(BUILD)/bin/veltrano ]; then \
@@ -37,9 +40,13 @@ test: build
 	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 
 # Installs under /usr/local (PREFIX=... for another place); run it with sudo.
+# uninstall removes what install put there, the folders it created included.
 PREFIX ?= /usr/local
 install: build
-	cmake --install $(BUILD) --prefix $(PREFIX)
+	sh packaging/install.sh $(BUILD) $(PREFIX)
+
+uninstall:
+	sh packaging/uninstall.sh $(BUILD)
 
 # The Debian package, in build/: sudo apt install ./build/veltrano_*.deb
 package: build

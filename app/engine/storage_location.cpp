@@ -68,8 +68,8 @@ StorageLocation LocateStoredFiles()
 
 void PrepareFirstStart(const StorageLocation& location)
 {
-    if (location.portable || QFileInfo::exists(location.settingsFile) || QFileInfo::exists(location.notesFile))
-        return;
+    if (QFileInfo::exists(location.settingsFile) || QFileInfo::exists(location.notesFile)) return;
+    if (location.portable && !QFileInfo::exists(location.placesFile)) return;
     if (!QDir().mkpath(location.writableFolder)) return;
     QFile notes(location.notesFile);
     if (notes.open(QIODevice::WriteOnly | QIODevice::NewOnly)) notes.close();

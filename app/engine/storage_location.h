@@ -38,11 +38,12 @@ StorageLocation PortableLocation(const QString& programDir);
 // beside the executable's bin folder.
 StorageLocation LocateStoredFiles();
 
-// The first start of an installed copy (no settings and no notes in the
-// user's folder yet) creates the folder and an empty notes file, so that the
-// first start finds its notes as a portable copy does. Nothing for a portable
-// copy, and nothing when either file exists: notes removed later stay missing.
-// Failing to create them is no error here: reading the notes will tell.
+// The first start of a copy (no settings and no notes in its folder yet)
+// creates the folder and an empty notes file, so that the first start finds
+// its notes. A portable copy is made of the programs and the places list: a
+// folder without the list is no copy of the program and gets nothing. Nothing
+// either when the settings or the notes exist: notes removed later stay
+// missing. Failing to create them is no error here: reading the notes will tell.
 void PrepareFirstStart(const StorageLocation& location);
 
 }  // namespace veltrano

@@ -11,7 +11,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setApplicationName(QStringLiteral("Veltrano"));  // every error box's caption
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.veltrano.Veltrano"));  // its desktop entry
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.veltrano.veltrano"));  // its desktop entry
 
     veltrano::TForm1 Form1;
     QApplication::setWindowIcon(Form1.windowIcon());

@@ -1,9 +1,11 @@
 #!/bin/bash
 # Installs the build into a temporary DESTDIR and checks what lands where:
-# the programs, their data, the desktop entry, the metainfo, the icons and the
-# manual pages, each checked by its own tool.
-#   install_tree_test.sh BUILD_DIR ICON_SIZES...
-build=$1; shift
+# the programs, their data, the desktop entry, the metainfo, the icons, the
+# manual pages, the licence and the changelog, each checked by its own tool.
+# Then make install and make uninstall into a temporary prefix: uninstall
+# takes away every file and every folder that install made, and nothing else.
+#   install_tree_test.sh SOURCE_DIR BUILD_DIR ICON_SIZES...
+source=$1; build=$2; shift 2
 icon_sizes=("$@")
 . "$(dirname "$0")/lib.sh"
 
@@ -14,30 +16,62 @@ usr="$root/usr"
 for f in bin/veltrano bin/veltrano-almanac; do
     check "$f is an installed program" test -x "$usr/$f"
 done
-for f in luoghi.ini luoghi.README.md veltrano_guida.html note.txt; do
+for f in luoghi.ini veltrano_guida.html; do
     check "share/veltrano/$f installed" test -f "$usr/share/veltrano/$f"
 done
-for f in JSON.md almanac.schema.json; do
+for f in JSON.md almanac.schema.json copyright changelog.gz luoghi.README.md; do
     check "share/doc/veltrano/$f installed" test -f "$usr/share/doc/veltrano/$f"
 done
-check "the installed notes are empty" test ! -s "$usr/share/veltrano/note.txt"
+# An installed copy keeps the user's notes in the user's folder: none shipped.
+check "no notes installed" test ! -e "$usr/share/veltrano/note.txt"
 check "the places are the list of the sources" \
-    cmp -s "$usr/share/veltrano/luoghi.ini" "$(dirname "$0")/../../resources/places/luoghi.ini"
+    cmp -s "$usr/share/veltrano/luoghi.ini" "$source/resources/places/luoghi.ini"
+for page in calendario pianeti; do
+    check "screenshot of $page, the window's size" \
+        test "$(png_size "$usr/share/veltrano/screenshots/$page.png" 2>/dev/null)" = 622x373
+done
 
-desktop="$usr/share/applications/org.veltrano.Veltrano.desktop"
+# The licence: the GPL's text in the sources, the copyright file in Debian's
+# machine-readable format with the licences of the program and of the places.
+check "LICENSE is the GPL version 3" cmp -s "$source/LICENSE" /usr/share/common-licenses/GPL-3
+copyright="$usr/share/doc/veltrano/copyright"
+check "copyright is machine-readable" \
+    grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$copyright"
+check "the program is GPL-3.0-or-later" grep -qx 'License: GPL-3.0-or-later' "$copyright"
+check "the places are CC-BY-4.0" grep -qx 'License: CC-BY-4.0' "$copyright"
+check "with GeoNames' attribution" grep -qF '"Contains data from GeoNames (geonames.org), CC BY 4.0"' "$copyright"
+check "and the places README's own attribution" \
+    grep -qF '"Contains data from GeoNames (geonames.org), CC BY 4.0"' "$source/resources/places/luoghi.README.md"
+# The changelog: gzipped without a time stamp, in Debian's format, its last
+# entry the project's version.
+changelog="$usr/share/doc/veltrano/changelog.gz"
+check "the changelog's gzip has no name nor time stamp" test "$(od -An -tu1 -j4 -N4 "$changelog" | tr -d ' ')" = 0000
+version=$(sed -n 's/^project(Veltrano VERSION \([0-9.]*\).*/\1/p' "$source/CMakeLists.txt")
+gzip -dc "$changelog" >"$work/changelog"
+check "the changelog's last entry is version $version" \
+    test "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = "$version"
+
+desktop="$usr/share/applications/org.veltrano.veltrano.desktop"
 check "desktop entry installed" test -f "$desktop"
-check "desktop-file-validate accepts the desktop entry" desktop-file-validate "$desktop"
+validation=$(desktop-file-validate "$desktop" 2>&1); status=$?
+check "desktop-file-validate accepts the desktop entry without a hint (${validation:-no output})" \
+    test "$status" -eq 0 -a -z "$validation"
 for key in 'Name=Veltrano' 'Comment=' 'Comment\[it\]=' 'GenericName\[it\]=' 'Exec=veltrano$' 'Icon=veltrano$' \
-           'Categories=.*Education;.*Science;.*Astronomy;'; do
+           'Categories=Science;Astronomy;$' 'StartupWMClass=Veltrano$'; do
     check "desktop entry has $key" grep -q "^$key" "$desktop"
 done
 
-metainfo="$usr/share/metainfo/org.veltrano.Veltrano.metainfo.xml"
+metainfo="$usr/share/metainfo/org.veltrano.veltrano.metainfo.xml"
 check "metainfo installed" test -f "$metainfo"
-check "appstreamcli accepts the metainfo" appstreamcli validate --no-net "$metainfo"
+validation=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1); status=$?
+echo "$validation"
+check "appstreamcli accepts the metainfo" test "$status" -eq 0
+notes=$(grep -E '^[EWP]:' <<<"$validation")
+check "appstreamcli --pedantic has no error, warning or pedantic note (${notes:-none})" test -z "$notes"
 for pattern in '<summary xml:lang="it">' '<p xml:lang="it">' '<binary>veltrano</binary>' \
-               '<binary>veltrano-almanac</binary>' '<launchable type="desktop-id">org.veltrano.Veltrano.desktop<' \
-               '<category>Astronomy</category>' '<project_license>'; do
+               '<binary>veltrano-almanac</binary>' '<launchable type="desktop-id">org.veltrano.veltrano.desktop<' \
+               '<category>Astronomy</category>' '<project_license>GPL-3.0-or-later AND CC-BY-4.0<' \
+               '<developer id="org.veltrano">' '<release version="'"$version"'" date=' ; do
     check "metainfo has $pattern" grep -q "$pattern" "$metainfo"
 done
 
@@ -47,8 +81,9 @@ for size in "${icon_sizes[@]}"; do
 done
 
 for page in veltrano veltrano-almanac; do
-    man_page="$usr/share/man/man1/$page.1"
-    check "manual page $page(1) installed" test -f "$man_page"
+    man_page="$usr/share/man/man1/$page.1.gz"
+    check "manual page $page(1) installed, gzipped" test -f "$man_page"
+    check "$page(1)'s gzip has no name nor time stamp" test "$(od -An -tu1 -j4 -N4 "$man_page" | tr -d ' ')" = 0000
     rendered="$work/$page.txt"
     LC_ALL=C.UTF-8 MANWIDTH=250 man -l "$man_page" >"$rendered" 2>"$work/$page.err"
     check "man -l renders $page(1) without warnings" test -s "$rendered" -a ! -s "$work/$page.err"
@@ -69,5 +104,29 @@ check "veltrano-almanac(1) has the exit codes" grep -q "EXIT STATUS" "$rendered"
 # Nothing but the product: no test program, no benchmark.
 unexpected=$(cd "$usr/bin" && ls | grep -vxE 'veltrano|veltrano-almanac')
 check "only the two programs in bin (found: ${unexpected:-none})" test -z "$unexpected"
+
+# make install and make uninstall into a prefix that already holds folders:
+# an empty one and one with a file of its own, both kept; the build is not
+# made again (-o build).
+prefix="$work/prefix"
+mkdir -p "$prefix/share/man/man1" "$prefix/share/applications"
+touch "$prefix/share/applications/other.desktop"
+before=$(cd "$prefix" && find . | sort)
+make_target() { quietly make -s -o build -C "$source" "$1" BUILD="$build" PREFIX="$prefix"; }
+check "make install" make_target install
+check "make install put the programs under the prefix" test -x "$prefix/bin/veltrano" -a -x "$prefix/bin/veltrano-almanac"
+check "make install put the manual pages into the folder that was there" test -f "$prefix/share/man/man1/veltrano.1.gz"
+difference=$(diff <(cd "$prefix" && find . -type f ! -name other.desktop | sort) <(cd "$root/usr" && find . -type f | sort))
+check "make install installed what cmake --install does (${difference:-same files})" test -z "$difference"
+check "make uninstall" make_target uninstall
+after=$(cd "$prefix" && find . | sort)
+check "make uninstall left the prefix as it was (left: $(comm -13 <(echo "$before") <(echo "$after") | tr '\n' ' '))" \
+    test "$before" = "$after"
+# A file of the user's in a folder that install made: that folder stays.
+check "make install again" make_target install
+touch "$prefix/share/veltrano/mine.txt"
+check "make uninstall again" make_target uninstall
+check "a made folder holding the user's file stays" test -f "$prefix/share/veltrano/mine.txt"
+check "the rest is gone" test ! -e "$prefix/bin" -a ! -e "$prefix/share/veltrano/luoghi.ini"
 
 finish

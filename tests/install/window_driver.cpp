@@ -3,6 +3,8 @@
 // error boxes are printed instead of shown.
 //   window_driver                       start, print what the window shows, close
 //   window_driver NOTE LATITUDE LONGITUDE   start, type these, close
+//   window_driver --open-guide           start, click the guide's link, wait
+//                                        for the desktop's opener, close
 // Prints "error: <box text>" for each box, then "notes: ...", "latitude: ...",
 // "longitude: ...", "guide: <path>", "closed: yes|no". Exit status 0 when no
 // box was shown.
@@ -10,8 +12,11 @@
 #include <cstdio>
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QTextStream>
 
 #include "app/window/error_reporter.h"
@@ -30,6 +35,20 @@ public:
     int count = 0;
 };
 
+// A click on the link, as the mouse gives it; returns once the desktop's
+// opener has ended (or after a minute, should it hang).
+void ClickAndWait(veltrano::HyperlinkLabel* link)
+{
+    const QPointF middle = QRectF(link->rect()).center();
+    QMouseEvent release(QEvent::MouseButtonRelease, middle, link->mapToGlobal(middle), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(link, &release);
+    const QDeadlineTimer deadline(60000);
+    while (!link->findChildren<QProcess*>().isEmpty() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    QCoreApplication::processEvents();
+}
+
 // Lines of a text on one line, so that the test can compare them.
 QString OneLine(QString text)
 {
@@ -44,8 +63,9 @@ int main(int argc, char** argv)
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setApplicationName(QStringLiteral("Veltrano"));
     const QStringList arguments = QApplication::arguments().mid(1);
-    if (!arguments.isEmpty() && arguments.size() != 3) {
-        std::fprintf(stderr, "usage: window_driver [NOTE LATITUDE LONGITUDE]\n");
+    const bool openGuide = arguments == QStringList{QStringLiteral("--open-guide")};
+    if (!arguments.isEmpty() && arguments.size() != 3 && !openGuide) {
+        std::fprintf(stderr, "usage: window_driver [NOTE LATITUDE LONGITUDE | --open-guide]\n");
         return 2;
     }
 
@@ -60,6 +80,7 @@ int main(int argc, char** argv)
         form.Edit1->setText(arguments[1]);
         form.Edit2->setText(arguments[2]);
     }
+    if (openGuide) ClickAndWait(form.AuthorLink);
     QTextStream out(stdout);
     out << "notes: " << OneLine(form.NotesText()) << '\n'
         << "latitude: " << form.Edit1->text() << '\n'

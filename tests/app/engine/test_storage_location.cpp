@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -102,12 +104,32 @@ TEST_F(StorageLocationTest, AFirstStartOfAnInstalledCopyCreatesEmptyNotesOnce)
     EXPECT_EQ(notes.readAll(), "mie note");
 }
 
-TEST_F(StorageLocationTest, APortableCopyCreatesNothing)
+// A copy made of the programs and the places list gets empty notes at its
+// first start, as an installed copy does; a folder without the list, or one
+// whose settings or notes exist, gets nothing, and never the user's folder.
+TEST_F(StorageLocationTest, AFirstStartOfAPortableCopyCreatesEmptyNotes)
 {
-    const StorageLocation location = PortableLocation(ProgramDir());
-    PrepareFirstStart(location);
-    EXPECT_TRUE(QDir(ProgramDir()).isEmpty());
-    EXPECT_FALSE(QFileInfo::exists(UserDir()));
+    const struct {
+        std::vector<const char*> files;
+        bool notesCreated;
+    } cases[] = {
+        {{"luoghi.ini"}, true},
+        {{}, false},
+        {{"luoghi.ini", "veltrano.ini"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.files.size());
+        QDir folder(ProgramDir());
+        ASSERT_TRUE(folder.removeRecursively() && QDir().mkpath(ProgramDir()));
+        for (const char* name : c.files) Touch(ProgramDir() + QLatin1String(name));
+        PrepareFirstStart(PortableLocation(ProgramDir()));
+        const QFileInfo notes(ProgramDir() + QLatin1String("note.txt"));
+        EXPECT_EQ(notes.exists(), c.notesCreated);
+        if (c.notesCreated) {
+            EXPECT_EQ(notes.size(), 0);
+        }
+        EXPECT_FALSE(QFileInfo::exists(UserDir()));
+    }
 }
 
 }  // namespace
