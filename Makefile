@@ -16,7 +16,8 @@ PACKAGES := g++ make cmake pkg-config qt6-base-dev qt6-qpa-plugins \
             man-db \
             dpkg-dev \
             python3-jsonschema \
-            python3-icalendar
+            python3-icalendar \
+            python3-pyatspi at-spi2-core dbus-daemon dbus-bin
 
 .PHONY: run test build setup bench clean install package
 

@@ -59,7 +59,7 @@ protected:
         options.errorReporter = &reporter_;
         options.today = [this] { return today_; };
         options.formats = LocaleFormats::FromLocale(QLocale(QLocale::Italian, QLocale::Italy));
-        options.zone = &zone_;
+        options.zone = zoneSource_;
         form_ = std::make_unique<TForm1>(options);
         QObject::connect(form_->Luna, &mooncomp::TMoon::PictureRebuilt, [this] {
             refreshSites_.push_back(form_->DayAlmanac().site);
@@ -85,6 +85,7 @@ protected:
     QTemporaryDir dir_;
     QDate today_{2024, 3, 13};  // a Wednesday
     FixedZoneRuleSource zone_{RomeRule()};
+    const ZoneRuleSource* zoneSource_ = &zone_;  // a test may give a source of its own
     RecordingReporter reporter_;
     std::unique_ptr<TForm1> form_;
     std::vector<Site> refreshSites_;
