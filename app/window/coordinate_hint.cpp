@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QPalette>
 
 namespace veltrano {
 namespace {
@@ -43,10 +44,9 @@ QString SettingsLineNotice(const QString& file, int line, Coordinate which, cons
 
 void MarkCoordinateField(QLineEdit* field, bool invalid)
 {
-    // The frame is drawn by a style sheet; its colours repeat the field's own.
-    field->setStyleSheet(invalid ? QStringLiteral("QLineEdit { border: 2px solid #FF0000; background: #000000;"
-                                                  " color: #00FF00; }")
-                                 : QString());
+    QPalette colours = field->palette();
+    colours.setColor(QPalette::Text, invalid ? InvalidTextColor() : ValidTextColor());
+    field->setPalette(colours);
 }
 
 }  // namespace veltrano

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include <QColor>
 #include <QString>
 
 #include "app/engine/site.h"
@@ -20,8 +21,11 @@ QString CoordinateHintLine(Coordinate which, CoordinateProblem problem);
 QString SettingsLineNotice(const QString& file, int line, Coordinate which, const QString& text,
                            CoordinateProblem problem);
 
-// A red frame around a field whose text is not valid; none otherwise. The
-// text, the cursor and the focus stay as they are.
+// The text of a field is red while it is not valid, lime otherwise (the
+// window frames it in red then); the text, the cursor and the focus stay as
+// they are.
+inline QColor ValidTextColor() { return QColor(0x00, 0xFF, 0x00); }
+inline QColor InvalidTextColor() { return QColor(0xFF, 0x00, 0x00); }
 void MarkCoordinateField(QLineEdit* field, bool invalid);
 
 }  // namespace veltrano

@@ -20,12 +20,13 @@
 #include "app/engine/almanac_range.h"
 #include "app/engine/site.h"
 #include "app/window/caption_label.h"
+#include "app/window/coordinate_hint.h"
 #include "app/window/design_fonts.h"
 #include "app/window/flat_tab_style.h"
-#include "app/window/focus_outline.h"
 #include "app/window/form1.h"
 #include "app/window/gradient_strip.h"
 #include "app/window/hyperlink_label.h"
+#include "app/window/outline.h"
 #include "app/window/shapes.h"
 #include "app/window/string_grid.h"
 #include "app/window/tiled_picture.h"
@@ -491,6 +492,9 @@ void TForm1::CreateSettingsPage()
     };
     Edit1 = edit("Edit1", {192, 56, 65, 21}, DesignLatitudeText.toString());
     Edit2 = edit("Edit2", {192, 96, 65, 21}, DesignLongitudeText.toString());
+    // A red frame as well as the red text: an emptied field shows it too.
+    for (QLineEdit* field : {Edit1, Edit2})
+        new Outline(field, Red, [field] { return field->palette().color(QPalette::Text) == InvalidTextColor(); });
 
     Luoghi = new QComboBox(page);
     Luoghi->setObjectName(QStringLiteral("Luoghi"));
@@ -498,7 +502,7 @@ void TForm1::CreateSettingsPage()
     Luoghi->setEditable(false);
     SetColors(Luoghi, Black, Lime, true);
     // The style's focus does not show on black: a lime frame does.
-    new FocusOutline(Luoghi, Lime);
+    Outline::ForFocus(Luoghi, Lime);
     Luoghi->setItemDelegate(new PlaceItemDelegate(Luoghi));
     // A list that drops below the box, eight items at a time, in the box's
     // colours (a style sheet on the box would otherwise leave the list white).

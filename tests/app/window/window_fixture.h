@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStringList>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -73,6 +74,16 @@ protected:
         if (!QFile::exists(Path("note.txt"))) WriteFile("note.txt", "");
         Build().FormCreate();
         return *form_;
+    }
+
+    // The window with a page in front, as a picture in the build folder
+    // ("name@2x.png" on a screen of twice the density), to be looked at.
+    void SaveShot(QWidget* page, const QString& name) const
+    {
+        form_->PageControl1->setCurrentWidget(page);
+        form_->show();
+        const QString suffix = form_->devicePixelRatioF() > 1 ? QStringLiteral("@2x") : QString();
+        form_->grab().save(QStringLiteral(WINDOW_SHOTS_DIR "/") + name + suffix + QStringLiteral(".png"));
     }
 
     // Each full refresh sets the moon's date once: the sites it ran with.

@@ -41,9 +41,12 @@ protected:
     static int WhiteOnTopEdge(StringGrid* grid, const QModelIndex& index)
     {
         const QImage shot = grid->viewport()->grab().toImage();
+        const qreal ratio = shot.devicePixelRatio();  // the picture's pixels per cell pixel
         const QRect cell = grid->visualRect(index);
+        const int top = static_cast<int>(cell.top() * ratio);
         int white = 0;
-        for (int x = cell.left(); x < cell.right(); ++x) white += (shot.pixel(x, cell.top()) & 0xFFFFFF) == 0xFFFFFF;
+        for (int x = static_cast<int>(cell.left() * ratio); x < static_cast<int>(cell.right() * ratio); ++x)
+            white += (shot.pixel(x, top) & 0xFFFFFF) == 0xFFFFFF;
         return white;
     }
 };

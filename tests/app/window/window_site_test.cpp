@@ -7,6 +7,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QTest>
 
@@ -55,7 +56,18 @@ protected:
 
     double Latitude() const { return static_cast<double>(form_->DayAlmanac().site.SiteLatitude); }
     double Longitude() const { return static_cast<double>(form_->DayAlmanac().site.SiteLongitude); }
-    bool Framed(const QLineEdit* field) const { return field->styleSheet().contains(QLatin1String("#FF0000")); }
+    // The field is drawn in red: its text and its frame.
+    static bool DrawnRed(QLineEdit* field)
+    {
+        const QImage shot = field->grab().toImage();
+        int red = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor p = shot.pixelColor(x, y);
+                red += p.red() > 160 && p.green() < 100;
+            }
+        return red >= 2 * (shot.width() + shot.height()) - 8;  // at least a frame
+    }
 };
 
 TEST_F(SiteTest, ChoosingAPlaceSetsBothFieldsAndRefreshesOnce)
@@ -99,7 +111,7 @@ TEST_F(SiteTest, TypingNeverOpensABoxNorLosesAKey)
     EXPECT_EQ(form.Edit1->text(), "-45:30");
     EXPECT_EQ(Refreshes(), 4);
     EXPECT_DOUBLE_EQ(Latitude(), -45.5);
-    EXPECT_FALSE(Framed(form.Edit1));
+    EXPECT_FALSE(DrawnRed(form.Edit1));
     EXPECT_FALSE(form.CoordinateHint->isVisible());
 }
 
@@ -137,10 +149,10 @@ TEST_F(SiteTest, ATextThatNamesNoPlaceIsShownAndChangesNothing)
         ForgetRefreshes();
         if (text.isEmpty()) TypeInto(field, text);
         else QTest::keyClicks(field, text.right(1));
-        // Shown as typed, framed in red, with the reason under the fields.
+        // Shown as typed, in red, with the reason under the fields.
         EXPECT_EQ(field->text(), text);
         EXPECT_TRUE(Errors().isEmpty()) << Errors().join('\n').toStdString();
-        EXPECT_TRUE(Framed(field));
+        EXPECT_TRUE(DrawnRed(field));
         EXPECT_TRUE(form.CoordinateHint->isVisible());
         EXPECT_TRUE(form.CoordinateHint->Caption().startsWith(hint)) << form.CoordinateHint->Caption().toStdString();
         EXPECT_EQ(field->accessibleDescription(), hint);
@@ -149,13 +161,14 @@ TEST_F(SiteTest, ATextThatNamesNoPlaceIsShownAndChangesNothing)
         EXPECT_EQ(Latitude(), static_cast<double>(site.SiteLatitude));
         EXPECT_EQ(Longitude(), static_cast<double>(site.SiteLongitude));
         EXPECT_EQ(form.albas->Caption(), albas);
+        if (text == QLatin1String("45:99")) SaveShot(form.TabSheet5, QStringLiteral("window_invalid_coordinate"));
         // While the text was being typed, a valid step refreshed; the
         // invalid end did not. One key that makes it valid: one refresh.
         ForgetRefreshes();
         QTest::keyClick(field, c.key);
         EXPECT_EQ(Refreshes(), 1);
         EXPECT_NEAR(c.latitude ? Latitude() : Longitude(), c.degrees, 1e-9);
-        EXPECT_FALSE(Framed(field));
+        EXPECT_FALSE(DrawnRed(field));
         EXPECT_FALSE(form.CoordinateHint->isVisible());
         field->setText(before);
     }

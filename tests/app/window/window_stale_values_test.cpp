@@ -102,6 +102,9 @@ TEST_F(StaleValuesTest, PolarDayAndNightShowWhyAndComputeTheRest)
         const int column = c.day.dayOfWeek();
         EXPECT_TRUE(form.Pianeti->Cell(column, 1).isEmpty());
         EXPECT_TRUE(form.Pianeti->CellHint(column, 1).contains("Nessuna ora planetaria"));
+        const QString shot = QStringLiteral("window_polar_") + (c.day.month() == 12 ? "winter" : "summer");
+        SaveShot(form.TabSheet1, shot);
+        SaveShot(form.TabSheet2, shot + QStringLiteral("_hours"));
     }
     // Back in Rome: values, and no reason left behind.
     TForm1& form = *form_;
@@ -136,6 +139,8 @@ TEST_F(StaleValuesTest, AFailedRefreshLeavesNoValueOfAnotherDay)
     EXPECT_EQ(FilledHourCells(), 0);
     for (int column = 1; column < 8; ++column) EXPECT_TRUE(form.Proprieta->Cell(column, 0).isEmpty());
     EXPECT_EQ(form.Proprieta->Cell(1, 1), "Luna");  // the correspondences do not depend on the day
+    SaveShot(form.TabSheet1, QStringLiteral("window_failed_refresh"));
+    SaveShot(form.TabSheet2, QStringLiteral("window_failed_refresh_hours"));
 
     // The week's hours fail: the day's values are there, the week is not.
     ForgetErrors();

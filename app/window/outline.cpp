@@ -1,11 +1,12 @@
-#include "app/window/focus_outline.h"
+#include "app/window/outline.h"
 
 #include <QEvent>
 #include <QPainter>
 
 namespace veltrano {
 
-FocusOutline::FocusOutline(QWidget* control, QColor color) : QWidget(control), color_(color)
+Outline::Outline(QWidget* control, QColor color, std::function<bool()> shown)
+    : QWidget(control), color_(color), shown_(std::move(shown))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
@@ -14,7 +15,12 @@ FocusOutline::FocusOutline(QWidget* control, QColor color) : QWidget(control), c
     raise();
 }
 
-bool FocusOutline::eventFilter(QObject* watched, QEvent* event)
+Outline* Outline::ForFocus(QWidget* control, QColor color)
+{
+    return new Outline(control, color, [control] { return control->hasFocus(); });
+}
+
+bool Outline::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::Resize:
@@ -22,6 +28,7 @@ bool FocusOutline::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::FocusIn:
     case QEvent::FocusOut:
+    case QEvent::PaletteChange:
         update();
         break;
     default:
@@ -30,9 +37,9 @@ bool FocusOutline::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void FocusOutline::paintEvent(QPaintEvent*)
+void Outline::paintEvent(QPaintEvent*)
 {
-    if (!parentWidget()->hasFocus()) return;
+    if (!shown_()) return;
     QPainter painter(this);
     painter.setPen(color_);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
