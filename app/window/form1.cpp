@@ -18,10 +18,8 @@
 #include <QSignalBlocker>
 #include <QTableView>
 
-#include "app/engine/angle_text.h"
 #include "app/engine/date_time_fields.h"
 #include "app/engine/error_text.h"
-#include "app/engine/site.h"
 #include "app/engine/stored_files.h"
 #include "app/window/application_icon.h"
 #include "app/window/caption_label.h"
@@ -29,7 +27,6 @@
 #include "app/window/hyperlink_label.h"
 #include "app/window/string_grid.h"
 #include "app/window/value_marks.h"
-#include "astro/errors.h"
 #include "mooncomp/tmoon.h"
 
 // The window's pictures live in a static library: register them explicitly.

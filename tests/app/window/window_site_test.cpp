@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "app/window/caption_label.h"
+#include "app/window/gradient_strip.h"
 #include "app/window/string_grid.h"
 #include "window_fixture.h"
 
@@ -172,6 +173,21 @@ TEST_F(SiteTest, ATextThatNamesNoPlaceIsShownAndChangesNothing)
         EXPECT_FALSE(form.CoordinateHint->isVisible());
         field->setText(before);
     }
+}
+
+TEST_F(SiteTest, TheLongestHintFitsBetweenTheFieldsAndThePanel)
+{
+    TForm1& form = Start();
+    form.show();
+    TypeInto(form.Edit1, QStringLiteral("x"));
+    TypeInto(form.Edit2, QStringLiteral("y"));
+    const CaptionLabel* hint = form.CoordinateHint;
+    ASSERT_TRUE(hint->isVisible());
+    EXPECT_EQ(hint->Caption().count(QLatin1String("\r\n")), 2);  // both fields, and what is kept
+    EXPECT_GT(hint->y(), form.Edit2->geometry().bottom());
+    EXPECT_LE(hint->geometry().bottom(), form.GradientSettings->y());
+    EXPECT_LE(hint->geometry().right(), form.TabSheet5->width());
+    EXPECT_LE(hint->sizeHint().width(), hint->width());
 }
 
 TEST_F(SiteTest, ClosingWithAnInvalidTextSavesTheLastValidSite)
