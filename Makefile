@@ -22,7 +22,11 @@ PACKAGES := g++ make cmake pkg-config qt6-base-dev qt6-qpa-plugins \
             calcurse \
             lintian \
             fontconfig \
-            x11-utils
+            x11-utils \
+            python3-pyatspi \
+            at-spi2-core \
+            dbus-daemon \
+            dbus-bin
 
 .PHONY: run test build setup bench clean install uninstall package
 

@@ -45,10 +45,10 @@ public:
         (void)label;
         (void)universal;
     }
-    // Told instead of the label's text when the almanac goes on past a
-    // missing event (Almanac::keepGoingPastMissingEvents): the label's value
-    // does not exist that day, for the reason given. The label keeps the
-    // text it had; a view that shows only texts ignores it.
+    // Told instead of the label's text when a rising, culmination or setting
+    // does not happen that day, or a length built from one: the label's
+    // value does not exist, for the reason given. The label keeps the text
+    // it had; a view that shows only texts ignores it.
     virtual void SetMissing(AlmanacLabel label, MissingReason reason)
     {
         (void)label;

@@ -18,17 +18,15 @@
 #include <QSignalBlocker>
 #include <QTableView>
 
-#include "app/engine/angle_text.h"
 #include "app/engine/date_time_fields.h"
 #include "app/engine/error_text.h"
-#include "app/engine/site.h"
 #include "app/engine/stored_files.h"
 #include "app/window/application_icon.h"
 #include "app/window/caption_label.h"
 #include "app/window/error_reporter.h"
 #include "app/window/hyperlink_label.h"
 #include "app/window/string_grid.h"
-#include "astro/errors.h"
+#include "app/window/value_marks.h"
 #include "mooncomp/tmoon.h"
 
 // The window's pictures live in a static library: register them explicitly.
@@ -91,7 +89,9 @@ TForm1::TForm1(Options options)
     for (std::size_t i = 0; i < valueLabels_.size(); ++i) {
         valueLabels_[i] = findChild<CaptionLabel*>(QLatin1String(ControlName(static_cast<AlmanacLabel>(i))));
         Q_ASSERT(valueLabels_[i]);
+        designToolTips_[i] = valueLabels_[i]->toolTip();
     }
+    NameForScreenReaders();
     // Only now: no handler runs while the design texts are set.
     ConnectHandlers();
 }
@@ -161,13 +161,15 @@ void TForm1::FormCreate()
     RunHandler([this] {
         LoadPlaces();
         LoadSettings();
-        almanac_.site = SiteFromTexts(Edit1->text(), Edit2->text());
+        TakeSiteFromFields();  // the texts are valid: LoadSettings saw to it
         {
             const QSignalBlocker quiet(MonthCalendar1);  // not a click
             MonthCalendar1->setSelectedDate(today_());
         }
-        Refresh();
+        // The table of correspondences does not depend on the day: it is
+        // there even when the day cannot be computed.
         almanac_.FillProperties();
+        Refresh();
     });
     // The notes are loaded even when a step above failed: an empty memo would
     // otherwise replace them at the next close.
@@ -201,32 +203,6 @@ void TForm1::MonthCalendar1Click()
     RunHandler([this] { Refresh(); });
 }
 
-void TForm1::Edit1Change()
-{
-    RunHandler([this] {
-        almanac_.site.SiteLatitude = LatitudeFromText(Edit1->text());
-        Refresh();
-    });
-}
-
-void TForm1::Edit2Change()
-{
-    RunHandler([this] {
-        almanac_.site.SiteLongitude = LongitudeFromText(Edit2->text());
-        Refresh();
-    });
-}
-
-void TForm1::LuoghiChange()
-{
-    RunHandler([this] {
-        const PlaceLineTexts place = SplitPlaceLine(Luoghi->currentText());
-        if (place.Blank) return;
-        AssignText(Edit1, place.Latitude);  // a refresh with the old longitude
-        AssignText(Edit2, place.Longitude);
-    });
-}
-
 void TForm1::closeEvent(QCloseEvent* event)
 {
     if (FormClose()) event->accept();
@@ -237,18 +213,13 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 bool TForm1::RunHandler(const std::function<void()>& body)
 {
-    std::exception_ptr error;
-    ++handlerDepth_;
     try {
         body();
+        return true;
     } catch (...) {
-        error = std::current_exception();
+        ShowError(std::current_exception());
+        return false;
     }
-    --handlerDepth_;
-    if (!error) return true;
-    if (handlerDepth_ > 0) pendingError_ = error;  // the outer handler ends with it
-    else ShowError(error);
-    return false;
 }
 
 void TForm1::ShowError(const std::exception_ptr& error)
@@ -272,21 +243,36 @@ void TForm1::ReportNotOpened(const QUrl& address)
     if (errorReporter_) errorReporter_->ShowError(ErrorBoxText(QStringLiteral("Cannot open file ") + file));
 }
 
-void TForm1::AssignText(QLineEdit* edit, const QString& text)
-{
-    // The change handler runs inside setText; its error waits here, so that
-    // it never unwinds through the edit's own code.
-    edit->setText(text);
-    if (std::exception_ptr error = std::exchange(pendingError_, nullptr)) std::rethrow_exception(error);
-}
-
 // ---- Refresh and stored files ----------------------------------------------
 
 void TForm1::Refresh()
 {
     const astro::TDateTime day = DateToDateTime(MonthCalendar1->selectedDate());
-    almanac_.UpdateAlmanac(true, day);
-    almanac_.FillPlanetaryHours(day);
+    reached_.reset();
+    moonReached_ = false;
+    try {
+        almanac_.UpdateAlmanac(true, day);
+        almanac_.FillPlanetaryHours(day);
+    } catch (...) {
+        MarkUnreached();
+        throw;
+    }
+}
+
+void TForm1::MarkUnreached()
+{
+    for (std::size_t i = 0; i < valueLabels_.size(); ++i)
+        if (!reached_[i]) ShowNotComputed(valueLabels_[i]);
+    // A moon of another day would pass for this one's.
+    Luna->setVisible(moonReached_);
+    // The week's grid and the weekday names above the correspondences are
+    // whole or not shown at all.
+    for (int column = 0; column < Pianeti->ColCount(); ++column)
+        for (int row = 0; row < Pianeti->RowCount(); ++row) {
+            Pianeti->SetCell(column, row, QString());
+            Pianeti->SetCellHint(column, row, QString());
+        }
+    for (int column = 1; column < Proprieta->ColCount(); ++column) Proprieta->SetCell(column, 0, QString());
 }
 
 void TForm1::LoadPlaces()
@@ -300,14 +286,6 @@ void TForm1::LoadPlaces()
     // The dropped list is wide enough for its longest line.
     QAbstractItemView* list = Luoghi->view();
     list->setMinimumWidth(list->sizeHintForColumn(0) + list->verticalScrollBar()->sizeHint().width() + 4);
-}
-
-void TForm1::LoadSettings()
-{
-    if (std::optional<SettingsTexts> texts = ReadSettings(files_.settingsFile)) {
-        AssignText(Edit1, texts->Latitude);
-        AssignText(Edit2, texts->Longitude);
-    }
 }
 
 void TForm1::LoadNotes()
@@ -342,7 +320,7 @@ TForm1::UnsavedFiles TForm1::SaveStoredFiles()
     // be written does not cost the notes.
     UnsavedFiles unsaved;
     unsaved.Settings = !RunHandler([this] {
-        WriteSettings(files_.settingsFile, {Edit1->text(), Edit2->text()});
+        WriteSettings(files_.settingsFile, siteTexts_);  // never a text that names no place
     });
     // A notes file that could not be loaded is not replaced by an untouched memo.
     if (!keepNotesFile_ || note->document()->isModified()) {
@@ -356,11 +334,24 @@ TForm1::UnsavedFiles TForm1::SaveStoredFiles()
 void TForm1::SetMoonDate(astro::TDateTime date)
 {
     Luna->SetDate(date);
+    Luna->setVisible(true);
+    moonReached_ = true;
 }
 
 void TForm1::SetLabel(AlmanacLabel label, const QString& text)
 {
-    valueLabels_[static_cast<std::size_t>(label)]->SetCaption(text);
+    const auto i = static_cast<std::size_t>(label);
+    ShowValue(valueLabels_[i], text, designToolTips_[i]);
+    reached_.set(i);
+    SpeakValue(label);
+}
+
+void TForm1::SetMissing(AlmanacLabel label, MissingReason reason)
+{
+    const auto i = static_cast<std::size_t>(label);
+    ShowMissing(valueLabels_[i], reason);
+    reached_.set(i);
+    SpeakValue(label);
 }
 
 StringGrid* TForm1::Grid(AlmanacGrid grid) const
@@ -371,6 +362,10 @@ StringGrid* TForm1::Grid(AlmanacGrid grid) const
 void TForm1::SetCell(AlmanacGrid grid, int column, int row, const QString& text)
 {
     Grid(grid)->SetCell(column, row, text);
+    // A day without a sunrise, a sunset or the next sunrise has no hours:
+    // its empty cells say why.
+    if (grid == AlmanacGrid::Pianeti && column > 0 && row > 0)
+        Pianeti->SetCellHint(column, row, text.isEmpty() ? NoHoursText() : QString());
 }
 
 void TForm1::SetColumnWidth(AlmanacGrid grid, int column, int width)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -13,7 +14,9 @@
 #include "app/engine/almanac.h"
 #include "app/engine/almanac_view.h"
 #include "app/engine/locale_formats.h"
+#include "app/engine/site.h"
 #include "app/engine/storage_location.h"
+#include "app/engine/stored_files.h"
 #include "app/engine/zone_rule.h"
 
 class QCalendarWidget;
@@ -41,7 +44,8 @@ class TiledPicture;
 
 // The main window: five pages, the site, the stored files and the event
 // handlers. Every handler runs to its end or to its first error; the error is
-// shown once, by the outermost handler, and never leaves the window.
+// shown once and never leaves the window. A refresh that fails leaves no value
+// of another day or place in view: what it did not reach shows "—".
 class TForm1 : public QWidget, private AlmanacView {
     Q_OBJECT
 public:
@@ -174,6 +178,8 @@ public:
     QLineEdit* Edit1 = nullptr;
     QLineEdit* Edit2 = nullptr;
     QComboBox* Luoghi = nullptr;
+    // Under the coordinates' frame: why a typed text names no place on Earth.
+    CaptionLabel* CoordinateHint = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -185,6 +191,7 @@ private:
     void SetLabel(AlmanacLabel label, const QString& text) override;
     void SetCell(AlmanacGrid grid, int column, int row, const QString& text) override;
     void SetColumnWidth(AlmanacGrid grid, int column, int width) override;
+    void SetMissing(AlmanacLabel label, MissingReason reason) override;
 
     // The design (form1_design.cpp).
     void CreateDesign();
@@ -194,23 +201,31 @@ private:
     void CreateNotesPage();
     void CreateSettingsPage();
     void ConnectHandlers();
+    // Names and descriptions for screen readers (form1_accessibility.cpp).
+    void NameForScreenReaders();
+    void SpeakValue(AlmanacLabel label);
     // Moves the selection onto a month the calendar turned to, keeping the
     // day number where the month has it.
     void SelectSameDayOn(int year, int month);
 
-    // Runs a handler's body. An error is shown here when this is the
-    // outermost handler; a nested one hands it to the assignment that ran it.
+    // Runs a handler's body; an error is shown here.
     bool RunHandler(const std::function<void()>& body);
     void ShowError(const std::exception_ptr& error);
     // The guide's page could not be shown: the box names its file.
     void ReportNotOpened(const QUrl& address);
-    // Assigns an edit's text; a change handler that it ran and that failed
-    // ends the calling handler with the same error.
-    void AssignText(QLineEdit* edit, const QString& text);
+    // The site (form1_site.cpp). Both texts valid: the site becomes theirs
+    // and true is returned. Otherwise the fields show what is wrong and the
+    // site stays the last valid one.
+    bool TakeSiteFromFields();
+    void CoordinatesEdited();
+    // The places list shows the place whose texts the fields hold, if any.
+    void ShowMatchingPlace();
+    void LoadSettings();
 
     void Refresh();
+    // After a refresh that failed: what it did not reach shows nothing old.
+    void MarkUnreached();
     void LoadPlaces();
-    void LoadSettings();
     void LoadNotes();
     struct UnsavedFiles {
         bool Settings = false;
@@ -229,10 +244,14 @@ private:
     std::unique_ptr<ZoneRuleSource> ownZone_;
     const ZoneRuleSource* zone_;
     Almanac almanac_;
-    std::array<CaptionLabel*, static_cast<std::size_t>(AlmanacLabel::tramontol) + 1> valueLabels_{};
+    std::array<CaptionLabel*, AlmanacLabelCount> valueLabels_{};
+    std::array<QString, AlmanacLabelCount> designToolTips_;
+    // The labels the running refresh has written, and whether it set the moon.
+    std::bitset<AlmanacLabelCount> reached_;
+    bool moonReached_ = false;
+    // The texts of the site in use: what a close saves.
+    SettingsTexts siteTexts_{DesignLatitudeText.toString(), DesignLongitudeText.toString()};
 
-    int handlerDepth_ = 0;
-    std::exception_ptr pendingError_;
     bool closeFailedBefore_ = false;
     bool keepNotesFile_ = false;           // note.txt exists but was not loaded whole
     bool calendarRefreshedBySelection_ = false;

@@ -14,16 +14,19 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextCharFormat>
+#include <QMenu>
 #include <QToolButton>
 
 #include "app/engine/almanac_range.h"
 #include "app/engine/site.h"
 #include "app/window/caption_label.h"
+#include "app/window/coordinate_hint.h"
 #include "app/window/design_fonts.h"
 #include "app/window/flat_tab_style.h"
 #include "app/window/form1.h"
 #include "app/window/gradient_strip.h"
 #include "app/window/hyperlink_label.h"
+#include "app/window/outline.h"
 #include "app/window/shapes.h"
 #include "app/window/string_grid.h"
 #include "app/window/tiled_picture.h"
@@ -169,6 +172,31 @@ public:
     }
 };
 
+// The days the calendar shows before the first or after the last day that
+// can be computed (the end of March 9999 and the week around 1 January 1)
+// cannot be chosen: they look so.
+void GreyDaysOutOfRange(QCalendarWidget* calendar)
+{
+    QTextCharFormat disabled;
+    disabled.setForeground(calendar->palette().color(QPalette::Disabled, QPalette::Text));
+    constexpr int ShownAround = 42;  // a page of the calendar holds six weeks
+    for (int n = 1; n <= ShownAround; ++n) {
+        calendar->setDateTextFormat(calendar->maximumDate().addDays(n), disabled);
+        calendar->setDateTextFormat(calendar->minimumDate().addDays(-n), disabled);
+    }
+}
+
+// The month menu opens on the month shown, not on January.
+void HighlightShownMonth(QCalendarWidget* calendar)
+{
+    auto* button = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+    QMenu* menu = button ? button->menu() : nullptr;
+    if (!menu) return;
+    QObject::connect(menu, &QMenu::aboutToShow, calendar, [calendar, menu] {
+        for (QAction* month : menu->actions())
+            if (month->data().toInt() == calendar->monthShown()) menu->setActiveAction(month);
+    });
+}
 
 }  // namespace
 
@@ -327,6 +355,8 @@ void TForm1::CreateCalendarPage()
     if (auto* next = MonthCalendar1->findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth")))
         next->setIcon(HeaderArrow(false));
     MonthCalendar1->setSelectedDate(QDate(2001, 10, 4));
+    GreyDaysOutOfRange(MonthCalendar1);
+    HighlightShownMonth(MonthCalendar1);
 }
 
 void TForm1::CreatePlanetsPage()
@@ -342,6 +372,8 @@ void TForm1::CreatePlanetsPage()
     Pianeti->SetFixedColor(QColor(0xA0, 0xA0, 0xA0));
     Pianeti->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Pianeti->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Tab leaves the grids; the arrows move inside them.
+    Pianeti->setTabKeyNavigation(false);
     Pianeti->SetOnDrawCell([this](QPainter& canvas, int column, int row, const QRect& rect) {
         PianetiDrawCell(canvas, column, row, rect);
     });
@@ -356,6 +388,7 @@ void TForm1::CreatePlanetsPage()
     p.setColor(QPalette::WindowText, QColor(0x40, 0x40, 0x40));
     Proprieta->setPalette(p);
     Proprieta->SetDefaultDrawing(false);
+    Proprieta->setTabKeyNavigation(false);
     Proprieta->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Proprieta->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Proprieta->setLayoutDirection(Qt::LeftToRight);
@@ -445,6 +478,7 @@ void TForm1::CreateSettingsPage()
     AuthorLink->setGeometry(344, 232, 74, 13);
     AuthorLink->SetBackground(Black);
     AuthorLink->setToolTip(AuthorLink->Address().toLocalFile());
+    AuthorLink->setFocusPolicy(Qt::StrongFocus);  // Tab reaches it, Enter opens it
     Label32 = AddLabel(page, "Label32", {169, 272, 424, 65}, UsageNote, Silver, std::nullopt, Sizing::ToCaption,
                        Qt::AlignRight);
 
@@ -458,12 +492,17 @@ void TForm1::CreateSettingsPage()
     };
     Edit1 = edit("Edit1", {192, 56, 65, 21}, DesignLatitudeText.toString());
     Edit2 = edit("Edit2", {192, 96, 65, 21}, DesignLongitudeText.toString());
+    // A red frame as well as the red text: an emptied field shows it too.
+    for (QLineEdit* field : {Edit1, Edit2})
+        new Outline(field, Red, [field] { return field->palette().color(QPalette::Text) == InvalidTextColor(); });
 
     Luoghi = new QComboBox(page);
     Luoghi->setObjectName(QStringLiteral("Luoghi"));
     Luoghi->setGeometry(344, 96, 129, 21);
     Luoghi->setEditable(false);
     SetColors(Luoghi, Black, Lime, true);
+    // The style's focus does not show on black: a lime frame does.
+    Outline::ForFocus(Luoghi, Lime);
     Luoghi->setItemDelegate(new PlaceItemDelegate(Luoghi));
     // A list that drops below the box, eight items at a time, in the box's
     // colours (a style sheet on the box would otherwise leave the list white).
@@ -490,8 +529,14 @@ void TForm1::CreateSettingsPage()
     Luoghi->view()->setTextElideMode(Qt::ElideNone);
     SetColors(Luoghi->view(), Black, Lime);
 
+    // Red on the black of the panel's style, under the frame of the fields;
+    // shown only while a text names no place.
+    CoordinateHint = AddLabel(page, "CoordinateHint", {112, 134, 377, 13}, QString(), Red, Black);
+    CoordinateHint->hide();
+
     setTabOrder(Edit1, Edit2);
     setTabOrder(Edit2, Luoghi);
+    setTabOrder(Luoghi, AuthorLink);
 }
 
 }  // namespace veltrano

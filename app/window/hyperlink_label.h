@@ -8,8 +8,9 @@
 namespace veltrano {
 
 // A link: blue underlined text with a hand cursor, red while the mouse is over
-// it; a click hands its address to the desktop's opener, and OpenFailed
-// tells when nothing could show it.
+// it; a click, or Enter or Space while it has the focus, hands its address to
+// the desktop's opener, and OpenFailed tells when nothing could show it. With
+// the focus it wears a dotted frame.
 class HyperlinkLabel : public CaptionLabel {
     Q_OBJECT
 public:
@@ -28,6 +29,8 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:

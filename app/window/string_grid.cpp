@@ -26,7 +26,7 @@ class StringGridModel : public QAbstractTableModel {
 public:
     StringGridModel(int columns, int rows, QObject* parent)
         : QAbstractTableModel(parent), columns_(columns), rows_(rows),
-          cells_(static_cast<std::size_t>(columns * rows))
+          cells_(static_cast<std::size_t>(columns * rows)), hints_(cells_.size())
     {
     }
 
@@ -37,14 +37,19 @@ public:
     }
     QVariant data(const QModelIndex& index, int role) const override
     {
-        if (role != Qt::DisplayRole || !index.isValid()) return {};
-        return Text(index.column() + 1, index.row() + 1);
+        if (!index.isValid()) return {};
+        if (role == Qt::DisplayRole) return Text(index.column() + 1, index.row() + 1);
+        if (role == Qt::ToolTipRole) return Hint(index.column() + 1, index.row() + 1);
+        return {};
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
         if (role != Qt::DisplayRole) return {};
         return orientation == Qt::Horizontal ? Text(section + 1, 0) : Text(0, section + 1);
     }
+
+    const QString& Hint(int column, int row) const { return hints_[Slot(column, row)]; }
+    void SetHint(int column, int row, const QString& hint) { hints_[Slot(column, row)] = hint; }
 
     const QString& Text(int column, int row) const { return cells_[Slot(column, row)]; }
     void SetText(int column, int row, const QString& text)
@@ -63,6 +68,7 @@ private:
     int columns_;
     int rows_;
     std::vector<QString> cells_;
+    std::vector<QString> hints_;  // the tooltips of body cells
 };
 
 namespace {
@@ -97,6 +103,14 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         grid_->PaintCell(*painter, index.column() + 1, index.row() + 1, option.rect);
+        // The cell the arrows move, while the grid has the focus: a dotted
+        // white frame that shows on the black cells.
+        if (option.state & QStyle::State_HasFocus) {
+            painter->save();
+            painter->setPen(QPen(Qt::white, 1, Qt::DotLine));
+            painter->drawRect(option.rect.adjusted(0, 0, -LineWidth - 1, -LineWidth - 1));
+            painter->restore();
+        }
     }
 
 private:
@@ -143,6 +157,16 @@ StringGrid::StringGrid(int columns, int rows, int columnWidth, int rowHeight, Gr
 }
 
 StringGrid::~StringGrid() = default;
+
+QString StringGrid::CellHint(int column, int row) const
+{
+    return model_->Hint(column, row);
+}
+
+void StringGrid::SetCellHint(int column, int row, const QString& hint)
+{
+    model_->SetHint(column, row, hint);
+}
 
 QString StringGrid::Cell(int column, int row) const
 {

@@ -36,6 +36,9 @@ public:
     int RowCount() const { return rows_; }
     QString Cell(int column, int row) const;
     void SetCell(int column, int row, const QString& text);
+    // The tooltip of a body cell; empty for none.
+    QString CellHint(int column, int row) const;
+    void SetCellHint(int column, int row, const QString& hint);
 
     int ColWidth(int column) const;
     void SetColWidth(int column, int width);

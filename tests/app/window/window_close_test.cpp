@@ -44,10 +44,10 @@ TEST_F(CloseTest, EditedNotesAndTextsAreSaved)
 {
     TForm1& form = Start();
     form.note->setPlainText("prima\nseconda\n");
-    form.Edit1->setText("abc");  // saved as it stands, even when it is no angle
+    form.Edit1->setText("-33:52");
     ASSERT_TRUE(form.close());
     EXPECT_EQ(ReadFile("note.txt"), "prima\r\nseconda\r\n");
-    EXPECT_EQ(ReadFile("veltrano.ini"), "abc\r\n+12:36:00\r\n");
+    EXPECT_EQ(ReadFile("veltrano.ini"), "-33:52\r\n+12:36:00\r\n");
 }
 
 TEST_F(CloseTest, AFailedSettingsFileStillSavesTheNotesAndKeepsTheWindowOnce)

@@ -81,7 +81,7 @@ TEST_F(DesignTest, ControlsInCreationOrder)
         {form.TabSheet3, {"TileImage5", "note"}},
         {form.TabSheet5,
          {"TileImage4", "Shape3", "Image1", "Bevel3", "Label3", "Label4", "Label5", "Label6", "Label7", "Label1",
-          "GradientSettings", "Label31", "AuthorLink", "Label32", "Edit1", "Edit2", "Luoghi"}},
+          "GradientSettings", "Label31", "AuthorLink", "Label32", "Edit1", "Edit2", "Luoghi", "CoordinateHint"}},
     };
     for (const auto& [page, names] : pages) {
         std::vector<QString> found;
@@ -219,7 +219,7 @@ TEST_F(DesignTest, Grids)
     EXPECT_EQ(hours->RowHeight(), 17);
     EXPECT_EQ(hours->FixedColor(), QColor(0xA0, 0xA0, 0xA0));
     EXPECT_EQ(hours->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    EXPECT_TRUE(hours->tabKeyNavigation());
+    EXPECT_FALSE(hours->tabKeyNavigation());  // Tab leaves the grid, arrows move in it
 
     StringGrid* table = form.Proprieta;
     EXPECT_EQ(table->geometry(), QRect(32, 256, 523, 76));

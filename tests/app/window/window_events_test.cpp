@@ -1,6 +1,8 @@
 // The handlers: places, typed coordinates, calendar clicks, the week, and the
 // errors they show.
 
+#include <tuple>
+
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QLineEdit>
@@ -56,17 +58,16 @@ TEST_F(EventsTest, AssigningAnEditTextRunsItsHandlerOnlyOnAChange)
     EXPECT_DOUBLE_EQ(Latitude(), 45.0);
 }
 
-TEST_F(EventsTest, ChoosingAPlaceRefreshesTwiceLatitudeFirst)
+TEST_F(EventsTest, ChoosingAPlaceRefreshesOnceWithTheWholePlace)
 {
     TForm1& form = StartWithPlaces();
     Choose("Roma");
     EXPECT_TRUE(Errors().isEmpty());
     EXPECT_EQ(form.Edit1->text(), "+41:54:00");
     EXPECT_EQ(form.Edit2->text(), "+12:29:00");
-    ASSERT_EQ(Refreshes(), 2);
+    ASSERT_EQ(Refreshes(), 1);
     EXPECT_NEAR(static_cast<double>(RefreshSites()[0].SiteLatitude), 41.9, 1e-12);
-    EXPECT_NEAR(static_cast<double>(RefreshSites()[0].SiteLongitude), 347.4, 1e-12);  // still the old one
-    EXPECT_NEAR(static_cast<double>(RefreshSites()[1].SiteLongitude), 360 - (12 + 29 / 60.0), 1e-12);
+    EXPECT_NEAR(static_cast<double>(RefreshSites()[0].SiteLongitude), 360 - (12 + 29 / 60.0), 1e-12);
 }
 
 TEST_F(EventsTest, ChoosingFromTheKeyboardRunsTheHandler)
@@ -75,7 +76,7 @@ TEST_F(EventsTest, ChoosingFromTheKeyboardRunsTheHandler)
     form.Luoghi->setCurrentIndex(form.Luoghi->findText("Roma", Qt::MatchStartsWith) - 1);
     QTest::keyClick(form.Luoghi, Qt::Key_Down);
     EXPECT_EQ(form.Edit1->text(), "+41:54:00");
-    EXPECT_EQ(Refreshes(), 2);
+    EXPECT_EQ(Refreshes(), 1);
 }
 
 TEST_F(EventsTest, PlacesThatChangeNothingOrOneText)
@@ -92,29 +93,29 @@ TEST_F(EventsTest, PlacesThatChangeNothingOrOneText)
     EXPECT_TRUE(Errors().isEmpty());
 }
 
-TEST_F(EventsTest, PlaceWithoutACommaStopsBeforeTheLongitude)
+TEST_F(EventsTest, PlacesThatNameNoSiteAreShownAndChangeNothing)
 {
+    // A line without a comma; a name with a blank, whose second word runs
+    // into the latitude.
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"Senzavirgola", "", "Senzavirgola +41:00:00"},
+        {"San Marino", "Marino +43:56:00", "+12:27:00"},
+    };
     TForm1& form = StartWithPlaces();
-    Choose("Senzavirgola");
-    ASSERT_EQ(Errors().size(), 1);  // shown once, by the outer handler
-    EXPECT_EQ(Errors()[0], "'' is not a valid integer value.");
-    EXPECT_EQ(form.Edit1->text(), "");
-    EXPECT_EQ(form.Edit2->text(), "+12:36:00");
-    EXPECT_EQ(Refreshes(), 0);
-    EXPECT_DOUBLE_EQ(Latitude(), 41.8);
+    for (const auto& [place, latitude, longitude] : cases) {
+        SCOPED_TRACE(place);
+        Choose(QString::fromUtf8(place));
+        EXPECT_TRUE(Errors().isEmpty());
+        EXPECT_EQ(form.Edit1->text(), latitude);
+        EXPECT_EQ(form.Edit2->text(), longitude);
+        EXPECT_FALSE(form.CoordinateHint->isHidden());
+        EXPECT_EQ(Refreshes(), 0);
+        EXPECT_DOUBLE_EQ(Latitude(), 41.8);
+        EXPECT_DOUBLE_EQ(Longitude(), 347.4);
+    }
 }
 
-TEST_F(EventsTest, PlaceNameWithABlankFailsInTheLatitude)
-{
-    TForm1& form = StartWithPlaces();
-    Choose("San Marino");
-    ASSERT_EQ(Errors().size(), 1);
-    EXPECT_EQ(Errors()[0], "'Marino +43' is not a valid integer value.");
-    EXPECT_EQ(form.Edit1->text(), "Marino +43:56:00");
-    EXPECT_EQ(form.Edit2->text(), "+12:36:00");
-}
-
-TEST_F(EventsTest, TypingRefreshesAtEveryKeystrokeAndReportsBadTexts)
+TEST_F(EventsTest, TypingRefreshesAtEveryValidKeystrokeWithoutABox)
 {
     TForm1& form = Start();
     ForgetRefreshes();
@@ -122,7 +123,7 @@ TEST_F(EventsTest, TypingRefreshesAtEveryKeystrokeAndReportsBadTexts)
     form.Edit1->selectAll();
     QTest::keyClicks(form.Edit1, "+45:30");
     // "+" and "+45:" are not angles; "+4", "+45", "+45:3", "+45:30" are.
-    EXPECT_EQ(Errors(), QStringList({"'' is not a valid integer value.", "'' is not a valid integer value."}));
+    EXPECT_TRUE(Errors().isEmpty());
     EXPECT_EQ(Refreshes(), 4);
     EXPECT_DOUBLE_EQ(Latitude(), 45.5);
 }
@@ -134,7 +135,8 @@ TEST_F(EventsTest, InvalidAngleLeavesTheSite)
     for (const char* text : {"41.5", "abc", "", "+41:", "12:3x:00"}) {
         ForgetErrors();
         form.Edit2->setText(QString::fromLatin1(text));
-        EXPECT_EQ(Errors().size(), 1) << text;
+        EXPECT_TRUE(Errors().isEmpty()) << text;
+        EXPECT_FALSE(form.CoordinateHint->isHidden()) << text;
         EXPECT_DOUBLE_EQ(Longitude(), 347.4) << text;
         EXPECT_DOUBLE_EQ(Latitude(), 41.8) << text;
     }
@@ -207,29 +209,20 @@ TEST_F(EventsTest, TheWeekOfThePickedDay)
     EXPECT_TRUE(form.Pianeti->Cell(7, 1).endsWith(" Sole"));
 }
 
-TEST_F(EventsTest, PolarSiteShowsOneErrorAndKeepsTheLaterLabels)
+TEST_F(EventsTest, PolarSiteShowsMissingValuesAndComputesTheRest)
 {
     TForm1& form = Start();
     form.MonthCalendar1->setSelectedDate(QDate(2024, 6, 21));
-    ASSERT_TRUE(Errors().isEmpty());
-    const QString sunrise = form.albas->Caption();
-    const QString spring = form.primavera->Caption();
     const QString lit = form.LabelPercentualeLuna->Caption();
-    const QString hours = form.Pianeti->Cell(5, 5);
-
     form.Edit1->setText("+89:00:00");  // the Sun does not set there in June
-    ASSERT_EQ(Errors().size(), 1);
-    EXPECT_EQ(Errors()[0], "No rises or sets calculable.");
-    EXPECT_DOUBLE_EQ(Latitude(), 89.0);  // the text was an angle
-
-    ForgetErrors();
+    EXPECT_TRUE(Errors().isEmpty());
+    EXPECT_DOUBLE_EQ(Latitude(), 89.0);
     form.MonthCalendar1->setSelectedDate(QDate(2024, 6, 10));
-    ASSERT_EQ(Errors().size(), 1);
-    EXPECT_NE(form.LabelPercentualeLuna->Caption(), lit);  // the lunar steps came first
-    EXPECT_EQ(form.albas->Caption(), sunrise);             // the Sun's did not
-    EXPECT_EQ(form.primavera->Caption(), spring);
-    EXPECT_EQ(form.Pianeti->Cell(5, 5), hours);
-    EXPECT_EQ(form.Pianeti->Cell(1, 0), "Lunedi 17");       // the week of the last good refresh
+    EXPECT_TRUE(Errors().isEmpty());
+    EXPECT_NE(form.LabelPercentualeLuna->Caption(), lit);
+    EXPECT_EQ(form.albas->Caption(), QString::fromUtf8("\u2014 sempre sopra l'orizzonte"));
+    EXPECT_EQ(form.Pianeti->Cell(1, 0), "LUNEDI 10");  // the week shown is the day's
+    EXPECT_TRUE(form.Pianeti->Cell(1, 1).isEmpty());
 }
 
 }  // namespace

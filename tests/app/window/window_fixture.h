@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStringList>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -59,7 +60,7 @@ protected:
         options.errorReporter = &reporter_;
         options.today = [this] { return today_; };
         options.formats = LocaleFormats::FromLocale(QLocale(QLocale::Italian, QLocale::Italy));
-        options.zone = &zone_;
+        options.zone = zoneSource_;
         form_ = std::make_unique<TForm1>(options);
         QObject::connect(form_->Luna, &mooncomp::TMoon::PictureRebuilt, [this] {
             refreshSites_.push_back(form_->DayAlmanac().site);
@@ -75,6 +76,16 @@ protected:
         return *form_;
     }
 
+    // The window with a page in front, as a picture in the build folder
+    // ("name@2x.png" on a screen of twice the density), to be looked at.
+    void SaveShot(QWidget* page, const QString& name) const
+    {
+        form_->PageControl1->setCurrentWidget(page);
+        form_->show();
+        const QString suffix = form_->devicePixelRatioF() > 1 ? QStringLiteral("@2x") : QString();
+        form_->grab().save(QStringLiteral(WINDOW_SHOTS_DIR "/") + name + suffix + QStringLiteral(".png"));
+    }
+
     // Each full refresh sets the moon's date once: the sites it ran with.
     int Refreshes() const { return static_cast<int>(refreshSites_.size()); }
     const std::vector<Site>& RefreshSites() const { return refreshSites_; }
@@ -85,6 +96,7 @@ protected:
     QTemporaryDir dir_;
     QDate today_{2024, 3, 13};  // a Wednesday
     FixedZoneRuleSource zone_{RomeRule()};
+    const ZoneRuleSource* zoneSource_ = &zone_;  // a test may give a source of its own
     RecordingReporter reporter_;
     std::unique_ptr<TForm1> form_;
     std::vector<Site> refreshSites_;

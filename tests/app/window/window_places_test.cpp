@@ -86,7 +86,7 @@ TEST_F(PlacesTest, ChoosingANameWithSpacesAndAccentsSetsTheSite)
     EXPECT_TRUE(Errors().isEmpty());
     EXPECT_EQ(form.Edit1->text(), "+41:54:10");
     EXPECT_EQ(form.Edit2->text(), "+12:27:15");
-    EXPECT_EQ(Refreshes(), 2);
+    EXPECT_EQ(Refreshes(), 1);
 
     // A no-break space is drawn as the space it stands for.
     const QFontMetrics metrics(form.Luoghi->view()->font());

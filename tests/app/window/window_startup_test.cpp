@@ -47,7 +47,7 @@ TEST_F(StartupTest, SettingsEqualToTheDesignRunNoChangeHandler)
     EXPECT_EQ(Refreshes(), 1);
 }
 
-TEST_F(StartupTest, OtherSettingsRunBothChangeHandlersOnTheDesignDate)
+TEST_F(StartupTest, OtherSettingsRefreshOnceForTodayWithBoth)
 {
     WriteFile("veltrano.ini", "+45:28:00\r\n+9:11:00\r\n");
     std::vector<QDate> refreshDates;
@@ -57,41 +57,25 @@ TEST_F(StartupTest, OtherSettingsRunBothChangeHandlersOnTheDesignDate)
     WriteFile("note.txt", "");
     form.FormCreate();
     EXPECT_TRUE(Errors().isEmpty());
-    ASSERT_EQ(Refreshes(), 3);
-    EXPECT_EQ(refreshDates[0], QDate(2001, 10, 4));  // the calendar's initial date
-    EXPECT_EQ(refreshDates[1], QDate(2001, 10, 4));
-    EXPECT_EQ(refreshDates[2], today_);
-    // The latitude's change ran first, then the longitude's.
+    ASSERT_EQ(Refreshes(), 1);
+    EXPECT_EQ(refreshDates[0], today_);
     EXPECT_NEAR(static_cast<double>(RefreshSites()[0].SiteLatitude), 45 + 28 / 60.0, 1e-12);
-    EXPECT_NEAR(static_cast<double>(RefreshSites()[1].SiteLongitude), 360 - (9 + 11 / 60.0), 1e-12);
+    EXPECT_NEAR(static_cast<double>(RefreshSites()[0].SiteLongitude), 360 - (9 + 11 / 60.0), 1e-12);
     EXPECT_EQ(form.Edit1->text(), "+45:28:00");
     EXPECT_EQ(form.Edit2->text(), "+9:11:00");
 }
 
-TEST_F(StartupTest, MalformedSettingsStopTheStartButTheNotesLoad)
+TEST_F(StartupTest, MalformedSettingsStartOnTheDefaultSiteWithTheNotes)
 {
     WriteFile("veltrano.ini", "abc\r\n+12:36:00\r\n");
     WriteFile("note.txt", "kept");
     TForm1& form = Start();
-    ASSERT_EQ(Errors().size(), 1);
-    EXPECT_EQ(Errors()[0], "'abc' is not a valid integer value.");
-    EXPECT_EQ(form.Edit1->text(), "abc");
-    // The steps after the failing one did not run...
-    EXPECT_EQ(Refreshes(), 0);
-    EXPECT_EQ(form.MonthCalendar1->selectedDate(), QDate(2001, 10, 4));
-    EXPECT_TRUE(form.Proprieta->Cell(1, 1).isEmpty());
-    // ...but the notes are there, so that closing does not wipe them.
+    ASSERT_EQ(Errors().size(), 1);  // the notice
+    EXPECT_EQ(form.Edit1->text(), "+41:48:00");
+    EXPECT_EQ(Refreshes(), 1);
+    EXPECT_EQ(form.MonthCalendar1->selectedDate(), today_);
+    EXPECT_FALSE(form.Proprieta->Cell(1, 1).isEmpty());
     EXPECT_EQ(form.note->toPlainText(), "kept");
-}
-
-TEST_F(StartupTest, SettingsWithoutASecondLine)
-{
-    WriteFile("veltrano.ini", "+45:00:00\r\n");
-    TForm1& form = Start();
-    ASSERT_EQ(Errors().size(), 1);
-    EXPECT_EQ(Errors()[0], "'' is not a valid integer value.");
-    EXPECT_EQ(form.Edit2->text(), "");
-    EXPECT_EQ(Refreshes(), 1);  // the latitude's change handler ran
 }
 
 TEST_F(StartupTest, PlacesAreSortedAndNoneIsChosen)
@@ -116,15 +100,15 @@ TEST_F(StartupTest, NotesLoadWithTheirLineBreaks)
     EXPECT_EQ(form.note->document()->blockCount(), 4);
 }
 
-TEST_F(StartupTest, PolarSiteInTheSettingsStopsAtTheFirstRefresh)
+TEST_F(StartupTest, PolarSiteInTheSettingsStartsWithoutABox)
 {
     today_ = QDate(2024, 6, 21);  // polar day at 89 N
     WriteFile("veltrano.ini", "+89:00:00\r\n+12:36:00\r\n");
     WriteFile("note.txt", "kept");
     TForm1& form = Start();
-    // Whichever refresh fails first ends the start-up: one box.
-    ASSERT_EQ(Errors().size(), 1);
-    EXPECT_EQ(Errors()[0], "No rises or sets calculable.");
+    EXPECT_TRUE(Errors().isEmpty());
+    EXPECT_TRUE(form.albas->Caption().startsWith(QString::fromUtf8("\u2014")));
+    EXPECT_EQ(form.Pianeti->Cell(5, 0), "VENERDI 21");
     EXPECT_EQ(form.note->toPlainText(), "kept");
 }
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+
+#include <QColor>
+#include <QString>
+
+#include "app/engine/site.h"
+
+class QLineEdit;
+
+namespace veltrano {
+
+// What the window tells about a coordinate text that names no place on Earth.
+
+// One line under the coordinates: "Latitudine non valida: ...".
+QString CoordinateHintLine(Coordinate which, CoordinateProblem problem);
+
+// The notice for a settings file whose line holds such a text; the window then
+// starts on the default site.
+QString SettingsLineNotice(const QString& file, int line, Coordinate which, const QString& text,
+                           CoordinateProblem problem);
+
+// The text of a field is red while it is not valid, lime otherwise (the
+// window frames it in red then); the text, the cursor and the focus stay as
+// they are.
+inline QColor ValidTextColor() { return QColor(0x00, 0xFF, 0x00); }
+inline QColor InvalidTextColor() { return QColor(0xFF, 0x00, 0x00); }
+void MarkCoordinateField(QLineEdit* field, bool invalid);
+
+}  // namespace veltrano

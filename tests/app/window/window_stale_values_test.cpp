@@ -1,0 +1,182 @@
+// Nothing the window shows belongs to another day or place: a Sun that does
+// not rise shows "—" and why, and a refresh that fails leaves "—" and an
+// empty week wherever it did not reach.
+
+#include <QCalendarWidget>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTableView>
+#include <QTest>
+
+#include "app/engine/almanac_view.h"
+#include "app/window/caption_label.h"
+#include "app/window/string_grid.h"
+#include "astro/errors.h"
+#include "mooncomp/tmoon.h"
+#include "window_fixture.h"
+
+namespace veltrano::testing {
+namespace {
+
+const QString Dash = QStringLiteral("\u2014");
+const QRegularExpression ClockTime(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"));
+
+// Rome's rule, or an error at a chosen reading: the first reading of a
+// refresh is its day's almanac, the second its week's hours.
+class FailingZone : public ZoneRuleSource {
+public:
+    std::optional<ZoneRule> ReadRule() const override
+    {
+        if (++readings_ == failingReading_) throw astro::Exception("The zone cannot be read");
+        return ParsePosixZoneRule("CET-1CEST,M3.5.0,M10.5.0/3");
+    }
+    void FailAtReading(int reading)
+    {
+        readings_ = 0;
+        failingReading_ = reading;
+    }
+
+private:
+    mutable int readings_ = 0;
+    int failingReading_ = 0;
+};
+
+class StaleValuesTest : public WindowTest {
+protected:
+    CaptionLabel* Value(AlmanacLabel label) const
+    {
+        return form_->findChild<CaptionLabel*>(QLatin1String(ControlName(label)));
+    }
+
+    // The next day, as a user picks it: the arrow key in the calendar.
+    void NextDay()
+    {
+        auto* days = form_->MonthCalendar1->findChild<QTableView*>();
+        days->setFocus();
+        QTest::keyClick(days, Qt::Key_Right);
+    }
+
+    int FilledHourCells() const
+    {
+        int filled = 0;
+        for (int column = 0; column < form_->Pianeti->ColCount(); ++column)
+            for (int row = 0; row < form_->Pianeti->RowCount(); ++row)
+                filled += !form_->Pianeti->Cell(column, row).isEmpty();
+        return filled;
+    }
+};
+
+TEST_F(StaleValuesTest, PolarDayAndNightShowWhyAndComputeTheRest)
+{
+    struct Case {
+        QDate day;
+        const char* reason;
+    };
+    const Case cases[] = {{QDate(2024, 12, 20), "sempre sotto l'orizzonte"},
+                          {QDate(2024, 6, 21), "sempre sopra l'orizzonte"}};
+    WriteFile("veltrano.ini", QString::fromUtf8("+69:38:56\r\n+18:57:18\r\n").toUtf8());  // Tromsø
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        form_.reset();
+        today_ = c.day;
+        TForm1& form = Start();
+        EXPECT_TRUE(Errors().isEmpty()) << Errors().join('\n').toStdString();
+        const QString reason = QString::fromUtf8(c.reason);
+        // The sunrise, the sunset and what is built on them.
+        for (AlmanacLabel label : {AlmanacLabel::albas, AlmanacLabel::tramontos, AlmanacLabel::DurataGiorno,
+                                   AlmanacLabel::LabelOraMagica}) {
+            CaptionLabel* value = Value(label);
+            SCOPED_TRACE(ControlName(label));
+            EXPECT_TRUE(value->Caption() == Dash || value->Caption() == Dash + ' ' + reason)
+                << value->Caption().toStdString();
+            EXPECT_EQ(value->toolTip(), reason);
+            EXPECT_EQ(value->accessibleDescription(), reason);
+        }
+        // Beside the sunrise there is room for the reason.
+        EXPECT_EQ(form.albas->Caption(), Dash + ' ' + reason);
+        // Everything else is computed.
+        for (AlmanacLabel label : {AlmanacLabel::lunanuova, AlmanacLabel::perielio, AlmanacLabel::apogeo,
+                                   AlmanacLabel::primavera, AlmanacLabel::EtaLunare})
+            EXPECT_TRUE(Value(label)->Caption().contains(QRegularExpression("\\d\\d"))) << ControlName(label);
+        // The day's column of hours is empty and says why.
+        const int column = c.day.dayOfWeek();
+        EXPECT_TRUE(form.Pianeti->Cell(column, 1).isEmpty());
+        EXPECT_TRUE(form.Pianeti->CellHint(column, 1).contains("Nessuna ora planetaria"));
+        const QString shot = QStringLiteral("window_polar_") + (c.day.month() == 12 ? "winter" : "summer");
+        SaveShot(form.TabSheet1, shot);
+        SaveShot(form.TabSheet2, shot + QStringLiteral("_hours"));
+    }
+    // Back in Rome: values, and no reason left behind.
+    TForm1& form = *form_;
+    form.Edit1->setText(QStringLiteral("+41:48:00"));
+    form.Edit2->setText(QStringLiteral("+12:36:00"));
+    EXPECT_TRUE(ClockTime.match(form.albas->Caption()).hasMatch()) << form.albas->Caption().toStdString();
+    EXPECT_TRUE(form.albas->toolTip().isEmpty());
+    EXPECT_TRUE(form.albas->accessibleDescription().isEmpty());
+    EXPECT_FALSE(form.Pianeti->Cell(1, 1).isEmpty());
+    EXPECT_TRUE(form.Pianeti->CellHint(1, 1).isEmpty());
+}
+
+TEST_F(StaleValuesTest, AFailedRefreshLeavesNoValueOfAnotherDay)
+{
+    FailingZone zone;
+    zoneSource_ = &zone;
+    TForm1& form = Start();
+    form.show();
+    ASSERT_TRUE(Errors().isEmpty());
+    ASSERT_GT(FilledHourCells(), 100);
+
+    // The day's almanac fails at once: no label keeps the day before's text.
+    zone.FailAtReading(1);
+    NextDay();
+    EXPECT_EQ(Errors(), QStringList{"The zone cannot be read."});
+    for (int i = 0; i < AlmanacLabelCount; ++i) {
+        const CaptionLabel* value = Value(static_cast<AlmanacLabel>(i));
+        EXPECT_EQ(value->Caption(), Dash) << ControlName(static_cast<AlmanacLabel>(i));
+        EXPECT_FALSE(value->toolTip().isEmpty());
+    }
+    EXPECT_TRUE(form.Luna->isHidden());
+    EXPECT_EQ(FilledHourCells(), 0);
+    for (int column = 1; column < 8; ++column) EXPECT_TRUE(form.Proprieta->Cell(column, 0).isEmpty());
+    EXPECT_EQ(form.Proprieta->Cell(1, 1), "Luna");  // the correspondences do not depend on the day
+    SaveShot(form.TabSheet1, QStringLiteral("window_failed_refresh"));
+    SaveShot(form.TabSheet2, QStringLiteral("window_failed_refresh_hours"));
+
+    // The week's hours fail: the day's values are there, the week is not.
+    ForgetErrors();
+    zone.FailAtReading(2);
+    NextDay();
+    EXPECT_EQ(Errors(), QStringList{"The zone cannot be read."});
+    EXPECT_TRUE(ClockTime.match(form.albas->Caption()).hasMatch()) << form.albas->Caption().toStdString();
+    EXPECT_FALSE(form.Luna->isHidden());
+    EXPECT_EQ(FilledHourCells(), 0);
+
+    // And all comes back.
+    ForgetErrors();
+    zone.FailAtReading(0);
+    NextDay();
+    EXPECT_TRUE(Errors().isEmpty());
+    EXPECT_GT(FilledHourCells(), 100);
+    EXPECT_EQ(form.perielio->toolTip(), "Minima distanza tra la Terra e il Sole");
+}
+
+TEST_F(StaleValuesTest, ADayWithoutAPhaseWordShowsNone)
+{
+    // 8 January 2027 has no word, whatever day was shown before it.
+    for (const QDate before : {QDate(2027, 1, 24), QDate(2027, 1, 7)}) {
+        SCOPED_TRACE(before.toString(Qt::ISODate).toStdString());
+        form_.reset();
+        today_ = before;
+        TForm1& form = Start();
+        form.show();
+        ASSERT_FALSE(form.fase->Caption().isEmpty());
+        auto* days = form.MonthCalendar1->findChild<QTableView*>();
+        days->setFocus();
+        while (form.MonthCalendar1->selectedDate() > QDate(2027, 1, 8)) QTest::keyClick(days, Qt::Key_Left);
+        while (form.MonthCalendar1->selectedDate() < QDate(2027, 1, 8)) QTest::keyClick(days, Qt::Key_Right);
+        EXPECT_TRUE(form.fase->Caption().isEmpty()) << form.fase->Caption().toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace veltrano::testing
