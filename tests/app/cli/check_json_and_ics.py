@@ -150,5 +150,17 @@ class CalendarProgramsImportTheFile(unittest.TestCase):
         self.assertEqual(len(os.listdir(vdir)), len(self.events))
 
 
+class WeeksIntoTheMidnightSunImportWhole(CalendarProgramsImportTheFile):
+    """At Tromso, the days the midnight sun begins (and a full moon): no hour ends before it starts."""
+    RANGE = ["--lat", "+69:38:56", "--lon", "+18:57:18", "--date", "2024-05-13", "--days", "12",
+             "--ics", "--ics-sun", "--ics-hours"]
+
+
+class WeeksIntoThePolarNightImportWhole(CalendarProgramsImportTheFile):
+    """At Tromso, the days the polar night begins."""
+    RANGE = ["--lat", "+69:38:56", "--lon", "+18:57:18", "--date", "2024-11-15", "--days", "16",
+             "--ics", "--ics-sun", "--ics-hours"]
+
+
 if __name__ == "__main__":
     unittest.main(argv=sys.argv[:1])
