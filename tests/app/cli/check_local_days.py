@@ -225,8 +225,23 @@ def check_hour_ends():
     print("hour ends checked")
 
 
+def check_polar_now():
+    """At Tromso's noon in the midnight sun there is no night hour."""
+    tz, site = "CET-1CEST,M3.5.0,M10.5.0/3", ["--lat", "+69:38:56", "--lon", "+18:57:18"]
+    # 26 July 2024: the Sun has set at 00:23 and risen at 01:19; noon is a day hour.
+    now = json.loads(almanac(tz, *site, "--now", "--at", "2024-07-26T12:00", "--json"))
+    if not now["current"] or not now["current"]["daytime"]:
+        fail(f"Tromso 2024-07-26 12:00: a day hour expected, got {now['current']}")
+    # 21 June: the Sun never sets, there are no hours at all.
+    now = json.loads(almanac(tz, *site, "--now", "--at", "2024-06-21T12:00", "--json"))
+    if now["current"] is not None or now["missing"] != "always_above":
+        fail(f"Tromso 2024-06-21 12:00: no hour, always above expected, got {now}")
+    print("polar noons checked")
+
+
 check_events()
 check_change_nights()
 check_hour_ends()
+check_polar_now()
 print(f"{len(FAILURES)} failed")
 sys.exit(1 if FAILURES else 0)
