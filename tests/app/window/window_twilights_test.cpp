@@ -25,7 +25,6 @@ TEST_F(TwilightsTest, TheRisingAndSettingLabelsTellThemOnTheLocalClock)
 
     // Another day replaces them rather than adding to them.
     form.MonthCalendar1->setSelectedDate(QDate(2024, 6, 21));
-    form.MonthCalendar1Click();
     EXPECT_EQ(form.albas->toolTip(), QString::fromUtf8("Alba civile 05:00 · nautica 04:16 · astronomica 03:23"));
 }
 
