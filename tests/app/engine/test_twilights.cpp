@@ -1,5 +1,6 @@
 // The Sun's civil, nautical and astronomical dawn and dusk of a local day.
 #include <cmath>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ constexpr MissingReason Above = MissingReason::AlwaysAbove;
 class TwilightsTest : public ItalianAlmanacTest {
 protected:
     TwilightsTest() : ItalianAlmanacTest(QStringLiteral("+41:48:00"), QStringLiteral("+12:36:00")) {}
-    void At(const char* latitude, const char* longitude)
+    void AtPlace(const char* latitude, const char* longitude)
     {
         almanac_.site = SiteFromTexts(QString::fromLatin1(latitude), QString::fromLatin1(longitude));
     }
@@ -30,41 +31,52 @@ protected:
     }
 };
 
-// Within ten seconds of the universal instant given.
-void ExpectAt(const DayEvent& event, int year, int month, int day, int hour, int minute, int second)
+// Seconds of a universal day.
+constexpr int At(int hour, int minute, int second)
 {
-    ASSERT_FALSE(event.missing);
-    const TDateTime expected = EncodeDate(year, month, day) + (hour * 3600 + minute * 60 + second) / 86400.0;
-    EXPECT_LE(std::fabs(event.instant - expected) * 86400, 10.0)
-        << "off by " << (event.instant - expected) * 86400 << " s";
+    return hour * 3600 + minute * 60 + second;
 }
 
+struct RomeDay {
+    int year, month, day;
+    // civil, nautical, astronomical: dawn, then dusk, universal time
+    int dawns[3];
+    int dusks[3];
+};
+
 // python3-ephem 4.1.4 at 41°48' N 12°36' E, pressure 0, the Sun's centre at
-// the depth, universal time.
+// the depth.
+constexpr RomeDay RomeDays[] = {
+    {2024, 3, 13, {At(4, 56, 36), At(4, 24, 20), At(3, 51, 40)}, {At(17, 42, 0), At(18, 14, 21), At(18, 47, 6)}},
+    {2024, 6, 21, {At(3, 0, 36), At(2, 16, 26), At(1, 23, 8)}, {At(19, 22, 25), At(20, 6, 35), At(20, 59, 52)}},
+};
+
 TEST_F(TwilightsTest, RomeHasAllSixAtTheirInstants)
 {
-    const Twilights& march = TwilightsOf(2024, 3, 13);
-    ExpectAt(march.civil.dawn, 2024, 3, 13, 4, 56, 36);
-    ExpectAt(march.nautical.dawn, 2024, 3, 13, 4, 24, 20);
-    ExpectAt(march.astronomical.dawn, 2024, 3, 13, 3, 51, 40);
-    ExpectAt(march.civil.dusk, 2024, 3, 13, 17, 42, 0);
-    ExpectAt(march.nautical.dusk, 2024, 3, 13, 18, 14, 21);
-    ExpectAt(march.astronomical.dusk, 2024, 3, 13, 18, 47, 6);
-
-    const Twilights& june = TwilightsOf(2024, 6, 21);
-    ExpectAt(june.civil.dawn, 2024, 6, 21, 3, 0, 36);
-    ExpectAt(june.nautical.dawn, 2024, 6, 21, 2, 16, 26);
-    ExpectAt(june.astronomical.dawn, 2024, 6, 21, 1, 23, 8);
-    ExpectAt(june.civil.dusk, 2024, 6, 21, 19, 22, 25);
-    ExpectAt(june.nautical.dusk, 2024, 6, 21, 20, 6, 35);
-    ExpectAt(june.astronomical.dusk, 2024, 6, 21, 20, 59, 52);
+    for (const RomeDay& d : RomeDays) {
+        const Twilights& twilights = TwilightsOf(d.year, d.month, d.day);
+        const Twilight* depths[] = {&twilights.civil, &twilights.nautical, &twilights.astronomical};
+        for (int i = 0; i < 3; ++i) {
+            for (const auto& [event, seconds] :
+                 {std::pair{depths[i]->dawn, d.dawns[i]}, std::pair{depths[i]->dusk, d.dusks[i]}}) {
+                SCOPED_TRACE(::testing::Message()
+                             << d.month << "/" << d.day << " depth " << i << " at " << seconds);
+                ASSERT_FALSE(event.missing);
+                const TDateTime expected = EncodeDate(d.year, d.month, d.day) + seconds / 86400.0;
+                EXPECT_LE(std::fabs(event.instant - expected) * 86400, 10.0);
+                // Its clock reading, on the Italian rule.
+                const double offsetHours = d.month == 3 ? 1 : 2;
+                EXPECT_NEAR((event.local - event.instant) * 24, offsetHours, 1e-6);
+            }
+        }
+    }
 }
 
 // On a summer night the Sun stays above a depth it does not reach, and the
 // day's other values are still shown.
 TEST_F(TwilightsTest, ASummerNightInTheNorthHasNoDeepTwilight)
 {
-    At("+59:55:00", "+10:45:00");  // Oslo: the Sun reaches -6.6° at midnight
+    AtPlace("+59:55:00", "+10:45:00");  // Oslo: the Sun reaches -6.6° at midnight
     const Twilights& oslo = TwilightsOf(2024, 6, 21);
     EXPECT_FALSE(oslo.civil.dawn.missing);
     EXPECT_FALSE(oslo.civil.dusk.missing);
@@ -74,7 +86,7 @@ TEST_F(TwilightsTest, ASummerNightInTheNorthHasNoDeepTwilight)
     }
     EXPECT_FALSE(view_.missing.count(AlmanacLabel::albas));
 
-    At("+69:39:00", "+18:57:00");  // Tromsø: the Sun does not set
+    AtPlace("+69:39:00", "+18:57:00");  // Tromsø: the Sun does not set
     const Twilights& tromso = TwilightsOf(2024, 6, 21);
     for (const Twilight* each : {&tromso.civil, &tromso.nautical, &tromso.astronomical}) {
         EXPECT_EQ(each->dawn.missing, Above);
@@ -84,7 +96,7 @@ TEST_F(TwilightsTest, ASummerNightInTheNorthHasNoDeepTwilight)
 
 TEST_F(TwilightsTest, APolarNightStillHasItsTwilights)
 {
-    At("+69:39:00", "+18:57:00");  // Tromsø: the Sun climbs to about -3°
+    AtPlace("+69:39:00", "+18:57:00");  // Tromsø: the Sun climbs to about -3°
     const Twilights& tromso = TwilightsOf(2024, 12, 21);
     EXPECT_EQ(view_.missing.at(AlmanacLabel::albas), MissingReason::AlwaysBelow);
     for (const Twilight* each : {&tromso.civil, &tromso.nautical, &tromso.astronomical}) {
