@@ -232,6 +232,22 @@ TDateTime RiseSetTransit(bool sun, RiseSetEvent event, TDateTime Date, Extended 
 
 namespace {
 
+// The twilights, which no earlier almanac showed, are corrected until the
+// correction vanishes: where the Sun crosses a depth slowly, one correction
+// leaves minutes. The horizon's events keep their one correction.
+void Refine(const detail::PassContext& context, detail::PassFractions& m)
+{
+    constexpr int MostCorrections = 10;
+    constexpr Extended Converged = 1e-7L;  // of a day: under 0.01 s
+    for (int i = 0; i < MostCorrections; ++i) {
+        const Extended rising = detail::PassCorrection(context, kRisingPass, m.Rising);
+        const Extended setting = detail::PassCorrection(context, kSettingPass, m.Setting);
+        m.Rising += rising;
+        m.Setting += setting;
+        if (std::fabs(rising) < Converged && std::fabs(setting) < Converged) return;
+    }
+}
+
 // Half the time from one upper transit to the next: a rising comes within it
 // before the transit, a setting within it after. The Moon's day is longer
 // than the Sun's by some 50 minutes.
@@ -289,7 +305,8 @@ DayPass PassOfDay(bool sun, RiseSetEvent altitude, TDateTime Date, Extended lati
             return highest > context.h0 && lowest < context.h0;
         };
         const auto solve = [&](int shift, TDateTime& rising, TDateTime& setting) {
-            const detail::PassFractions m = detail::SolvePassAt(context, cosH0, shift);
+            detail::PassFractions m = detail::SolvePassAt(context, cosH0, shift);
+            if (altitude != Rising) Refine(context, m);
             const Extended toTransit = DayFraction(transit - m.Rising);
             const Extended fromTransit = DayFraction(m.Setting - transit);
             if (toTransit >= half || fromTransit >= half) return false;

@@ -109,7 +109,7 @@ TEST_F(Cli, PrintsTheDayWithTheWindowsCaptions)
         "    Alba astronomica:      05:57:05\n"
         "    Tramonto civile:       17:29:39\n"
         "    Tramonto nautico:      18:04:15\n"
-        "    Tramonto astronomico:  18:37:49\n"
+        "    Tramonto astronomico:  18:37:47\n"
         "    Durata giorno:         9h 22m\n"
         "    Ora magica diurna:     46,8 m\n"
         "    Durata notte:          14h 37m\n"

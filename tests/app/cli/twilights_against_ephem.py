@@ -30,17 +30,16 @@ PLACES = [
 ]
 DEPTHS = {"civil": "-6", "nautical": "-12", "astronomical": "-18"}
 
-# The almanac finds each event with one correction of a first estimate from
-# the Sun's places at whole days. Where the Sun crosses the depth steeply
-# that lands within seconds of the exact instant; where it grazes the depth
-# (near the first and last nights that reach it at high latitude) the small
-# error left in its altitude moves the instant a long way. Measured over
-# this year (7526 events): within 4.8 s at Rome and 1.2 s at Quito; at Oslo
-# and Tromsø within 7.5 s where the altitude changes by 7°/h or more, up to
-# 35 s between 3 and 7°/h, and up to 18 min below 3°/h (Oslo's last
-# astronomical dusk before its white nights, 22 August, at 1.3°/h). The bounds,
+# The almanac corrects each twilight until the correction vanishes. What
+# is left is the error of the Sun's place itself (a few arcseconds), which
+# moves the instant by seconds where the Sun crosses the depth steeply and by
+# more where it only grazes it (near the first and last nights that reach a
+# depth at high latitude). Measured over this year: within 4.8 s at Rome and
+# 1.2 s at Quito; at Oslo and Tromsø within 10 s wherever the Sun's altitude
+# changes by 1°/h or more, and up to 22 s below that (Tromsø's civil dawn of
+# 14 August, at 0.43°/h, where 10 s is under 0.002° of altitude). The bounds,
 # by the Sun's rate at the event (degrees of altitude an hour):
-BOUNDS = [(7.0, 10.0), (3.0, 40.0), (0.0, 1200.0)]
+BOUNDS = [(1.0, 10.0), (0.0, 30.0)]
 
 
 def bound(rate):
