@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include <QAction>
 #include <QCalendarWidget>
 #include <QDateTime>
 #include <QJsonDocument>
@@ -13,11 +14,13 @@
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QSystemTrayIcon>
 #include <QTest>
 #include <QTimeZone>
 
 #include "app/engine/date_time_fields.h"
 #include "app/window/hour_now_watch.h"
+#include "app/window/hour_tray.h"
 #include "window_fixture.h"
 
 namespace veltrano::testing {
@@ -260,6 +263,30 @@ TEST_F(HourNoticeTest, NoNoticeWhenOff)
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.windowTitle() != before; }, 10000));
     QTest::qWait(200);  // a notice sent would have arrived by now
     EXPECT_EQ(Notices().size(), heard);
+}
+
+// The tray's menu and icon, as the window makes them where the desktop has
+// a tray (the headless screen has none, so the test makes one itself).
+TEST_F(HourNowTest, TrayMenuAndMoon)
+{
+    TForm1& form = StartAt(QStringLiteral("2024-03-13T10:00:00.000Z"));
+    HourTray tray(&form, true);
+    EXPECT_EQ(tray.ShowAction->text(), "Mostra Veltrano");
+    EXPECT_EQ(tray.NoticesAction->text(), "Avvisami all'inizio di ogni ora");
+    EXPECT_TRUE(tray.NoticesAction->isCheckable());
+    EXPECT_TRUE(tray.NoticesAction->isChecked());
+    EXPECT_EQ(tray.QuitAction->text(), "Esci");
+    tray.Show(QDate(2024, 3, 13), FromIso(QStringLiteral("2024-03-13T11:00:00.000Z")),
+              QStringLiteral("Ora di Marte, fino alle 11:45"));
+    EXPECT_EQ(tray.Icon()->toolTip(), "Ora di Marte, fino alle 11:45");
+    EXPECT_FALSE(tray.Icon()->icon().isNull());
+    form.hide();
+    tray.ShowAction->trigger();
+    EXPECT_TRUE(form.isVisible());
+    QSignalSpy toggled(&tray, &HourTray::NoticesToggled);
+    tray.NoticesAction->trigger();
+    ASSERT_EQ(toggled.count(), 1);
+    EXPECT_EQ(toggled.first().first().toBool(), false);
 }
 
 }  // namespace
