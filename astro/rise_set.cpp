@@ -260,8 +260,19 @@ DayPass PassOfDay(bool sun, RiseSetEvent altitude, TDateTime Date, Extended lati
     const Extended transit = detail::TransitFraction(context);
     pass.Transit = static_cast<TDateTime>(day + transit);
 
-    // A cosine of exactly -1 or 1 only touches the altitude.
-    const Extended cosH0 = detail::HourAngleCosine(context);
+    // A cosine of exactly -1 or 1 only touches the altitude. The test takes
+    // the declination at 00:00: where it finds no crossing, the body may yet
+    // just cross at the culmination nearest the horizon (the upper one for a
+    // body kept below, the lower for one kept above), with the declination
+    // it has then.
+    const Extended half = HalfPassDays(sun);
+    Extended cosH0 = detail::HourAngleCosine(context);
+    if (cosH0 <= -1 || cosH0 >= 1) {
+        detail::PassContext atCulmination = context;
+        atCulmination.Delta[1] = InterpolateThree(context.Delta[0], context.Delta[1], context.Delta[2],
+                                                  cosH0 > 0 ? transit : transit + half);
+        cosH0 = detail::HourAngleCosine(atCulmination);
+    }
     if (cosH0 <= -1 || cosH0 >= 1) {
         pass.crossing = SideKept(context);
     } else {
@@ -269,7 +280,6 @@ DayPass PassOfDay(bool sun, RiseSetEvent altitude, TDateTime Date, Extended lati
         // the altitude and after a lower one below it, a setting the other
         // way round; the declination is taken at each culmination, where
         // the test of the hour angle took it at 00:00.
-        const Extended half = HalfPassDays(sun);
         const auto culminatesAcross = [&](Extended upper, Extended lower) {
             const auto declination = [&](Extended m) {
                 return InterpolateThree(context.Delta[0], context.Delta[1], context.Delta[2], m);

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include <QCalendarWidget>
 #include <QFile>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -50,6 +51,18 @@ void BM_CalendarClickRefresh(benchmark::State& state)
     if (window.reporter.errors != 0) state.SkipWithError("the refresh failed");
 }
 BENCHMARK(BM_CalendarClickRefresh)->Unit(benchmark::kMillisecond);
+
+// A click on the next day, each time a day not computed before: what the
+// almanac remembers of the days around helps only as it does for a user
+// stepping through the calendar.
+void BM_CalendarClickOnTheNextDay(benchmark::State& state)
+{
+    StartedWindow window;
+    for (auto _ : state)
+        window.form->MonthCalendar1->setSelectedDate(window.form->MonthCalendar1->selectedDate().addDays(1));
+    if (window.reporter.errors != 0) state.SkipWithError("the refresh failed");
+}
+BENCHMARK(BM_CalendarClickOnTheNextDay)->Unit(benchmark::kMillisecond);
 
 // The refresh and the repaint of the calendar page that shows it.
 void BM_CalendarClickRefreshAndPaint(benchmark::State& state)

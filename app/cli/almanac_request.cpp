@@ -246,6 +246,9 @@ AlmanacRequest ReadAlmanacRequest(const QCoreApplication& app, const ZoneRuleSou
                                                 "the equinoxes and solstices, the perihelion, the apogee."));
     const QCommandLineOption icsSun(QStringLiteral("ics-sun"),
                                     QStringLiteral("With --ics, add sunrise and sunset."));
+    const QCommandLineOption icsTwilight(
+        QStringLiteral("ics-twilight"),
+        QStringLiteral("With --ics, add the civil, nautical and astronomical dawn and dusk."));
     const QCommandLineOption icsHours(QStringLiteral("ics-hours"),
                                       QStringLiteral("With --ics, add the planetary hours."));
     const QCommandLineOption now(QStringLiteral("now"),
@@ -258,7 +261,7 @@ AlmanacRequest ReadAlmanacRequest(const QCoreApplication& app, const ZoneRuleSou
                                                "its local date %1.")
                                     .arg(DayRange(FirstInstantDate(), LastInstantDate())),
                                 QStringLiteral("INSTANT"));
-    parser.addOptions({date, days, lat, lon, place, week, json, ics, icsSun, icsHours, now, at});
+    parser.addOptions({date, days, lat, lon, place, week, json, ics, icsSun, icsTwilight, icsHours, now, at});
 
     // An unknown option still leaves the others read.
     const bool parsed = parser.parse(app.arguments());
@@ -274,12 +277,13 @@ AlmanacRequest ReadAlmanacRequest(const QCoreApplication& app, const ZoneRuleSou
     request.week = parser.isSet(week);
     request.json = parser.isSet(json);
     request.icsSun = parser.isSet(icsSun);
+    request.icsTwilight = parser.isSet(icsTwilight);
     request.icsHours = parser.isSet(icsHours);
-    request.ics = parser.isSet(ics) || request.icsSun || request.icsHours;
+    request.ics = parser.isSet(ics) || request.icsSun || request.icsTwilight || request.icsHours;
     request.now = parser.isSet(now) || parser.isSet(at);
     if (request.json && request.ics) throw BadArgument(QStringLiteral("--json and --ics exclude each other"));
     if (request.now) {
-        for (const QCommandLineOption* other : {&date, &days, &week, &ics, &icsSun, &icsHours}) {
+        for (const QCommandLineOption* other : {&date, &days, &week, &ics, &icsSun, &icsTwilight, &icsHours}) {
             if (parser.isSet(*other))
                 throw BadArgument(QStringLiteral("--now takes no --%1").arg(other->names().first()));
         }

@@ -44,6 +44,7 @@ struct AlmanacRequest {
     bool json = false;
     bool ics = false;
     bool icsSun = false;
+    bool icsTwilight = false;
     bool icsHours = false;
     bool now = false;
     // The instant of --now when given: universal, or a reading of the zone's clock.

@@ -1,5 +1,6 @@
 #include "app/cli/almanac_run.h"
 
+#include "app/cli/twilight_events.h"
 #include "app/engine/date_time_fields.h"
 #include "app/engine/error_text.h"
 #include "astro/lunar_age.h"
@@ -9,7 +10,7 @@
 namespace veltrano {
 
 AlmanacRun::AlmanacRun(const Site& site, const LocaleFormats& formats, const ZoneRuleSource& zone)
-    : almanac_(view_, formats, zone)
+    : formats_(formats), almanac_(view_, formats, zone)
 {
     almanac_.site = site;
 }
@@ -53,6 +54,12 @@ void AlmanacRun::FullDay(CollectedAlmanac& day)
             day.moon = MoonNumbers{static_cast<double>(astro::LunarLitFraction(sun, moon) * 100),
                                    static_cast<double>(astro::LunarAgeDays(sun, moon)),
                                    static_cast<double>(astro::LunarPhaseAngle(sun, moon))};
+        }
+        if (day.twilights) {
+            for (std::size_t i = 0; i < TwilightEvents.size(); ++i) {
+                const ClockedEvent& event = EventOf(*day.twilights, TwilightEvents[i]);
+                if (!event.missing) day.twilightTexts[i] = FormatLongTime(event.local, formats_);
+            }
         }
     };
     try {

@@ -40,10 +40,12 @@ private:
         void SetColumnWidth(AlmanacGrid g, int c, int w) override { target->SetColumnWidth(g, c, w); }
         void SetInstant(AlmanacLabel l, astro::TDateTime u) override { target->SetInstant(l, u); }
         void SetMissing(AlmanacLabel l, MissingReason r) override { target->SetMissing(l, r); }
+        void SetTwilights(const Twilights& t) override { target->SetTwilights(t); }
     };
 
     void FullDay(CollectedAlmanac& day);
 
+    const LocaleFormats& formats_;
     Forward view_;
     Almanac almanac_;
     std::map<qint64, DayHours> hours_;  // by Julian day

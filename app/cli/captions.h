@@ -27,10 +27,14 @@ inline constexpr std::array<CaptionedLabel, 11> MoonCaptions = {{
     {"Apogeo:", AlmanacLabel::apogeo},
 }};
 
-inline constexpr std::array<CaptionedLabel, 8> SunCaptions = {{
+// The Sun's events; its twilights follow them in the text report.
+inline constexpr std::array<CaptionedLabel, 3> SunEventCaptions = {{
     {"Alba:", AlmanacLabel::albas},
     {"Culmine:", AlmanacLabel::culmines},
     {"Tramonto:", AlmanacLabel::tramontos},
+}};
+
+inline constexpr std::array<CaptionedLabel, 5> SunLengthCaptions = {{
     {"Durata giorno:", AlmanacLabel::DurataGiorno},
     {"Ora magica diurna:", AlmanacLabel::LabelOraMagica},
     {"Durata notte:", AlmanacLabel::duratanotte},

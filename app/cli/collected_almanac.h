@@ -11,6 +11,7 @@
 #include "app/engine/almanac_view.h"
 #include "app/engine/day_lengths.h"
 #include "app/engine/planetary_hours.h"
+#include "app/engine/twilights.h"
 
 namespace veltrano {
 
@@ -37,6 +38,7 @@ public:
         instants[label] = universal;
     }
     void SetMissing(AlmanacLabel label, MissingReason reason) override { missing[label] = reason; }
+    void SetTwilights(const Twilights& told) override { twilights = told; }
 
     // The text of a cell, empty when never written.
     QString Cell(AlmanacGrid grid, int column, int row) const
@@ -52,6 +54,10 @@ public:
     std::map<std::tuple<AlmanacGrid, int, int>, QString> cells;
     std::optional<astro::TDateTime> moonDate;
     std::optional<MoonNumbers> moon;
+    std::optional<Twilights> twilights;
+    // The clock time of each twilight event that happens, as the Sun's times
+    // show theirs, in the order of TwilightEvents (twilight_events.h).
+    std::array<QString, 6> twilightTexts;
 
     // The day's shared values, present when the day has hours.
     std::optional<double> DayHourMinutes;

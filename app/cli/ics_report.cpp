@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/cli/iso_time.h"
+#include "app/cli/twilight_events.h"
 #include "app/engine/date_time_fields.h"
 #include "app/engine/hour_now_text.h"
 #include "app/engine/planetary_tables.h"
@@ -127,6 +128,14 @@ void IcsReport::Day(const CollectedAlmanac& day, AlmanacRun& run)
             if (instant == day.instants.end() || day.missing.count(label)) continue;
             Event(std::string(kind) + '-' + date + site_ + "@veltrano", QString::fromUtf8(summary),
                   instant->second);
+        }
+    }
+    if (request_.icsTwilight && day.twilights) {
+        for (const TwilightEvent& which : TwilightEvents) {
+            const DayEvent& event = EventOf(*day.twilights, which);
+            if (event.missing) continue;
+            Event(std::string(which.depth) + '-' + which.side + '-' + date + site_ + "@veltrano",
+                  QString::fromUtf8(which.name), event.instant);
         }
     }
     if (request_.icsHours) {

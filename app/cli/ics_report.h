@@ -12,7 +12,8 @@ namespace veltrano {
 // An iCalendar file (RFC 5545) of the days of a run: the phases, the
 // equinoxes and solstices, the perihelion and the apogee each day names (an
 // event named by several days once), and on request each day's sunrise and
-// sunset and its planetary hours. Instants are in real universal time (the
+// sunset, its civil, nautical and astronomical dawn and dusk, and its
+// planetary hours. Instants are in real universal time (the
 // phases, seasons and apsides less Delta T); every event's UID is made of
 // what it is and when, so that importing the same range again replaces it.
 class IcsReport {

@@ -1,8 +1,10 @@
 #include "app/cli/json_report.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "app/cli/iso_time.h"
+#include "app/cli/twilight_events.h"
 #include "app/engine/date_time_fields.h"
 #include "app/engine/planetary_tables.h"
 #include "astro/delta_t.h"
@@ -93,10 +95,47 @@ void JsonReport::LocalEvent(JsonWriter& json, const CollectedAlmanac& day, Alman
         json.Null();
         return;
     }
+    LocalInstant(json, instant->second, *text);
+}
+
+void JsonReport::LocalInstant(JsonWriter& json, astro::TDateTime universal, const QString& text)
+{
     json.BeginObject();
-    json.Key("utc").String(IsoUtc(instant->second));
-    json.Key("local").String(IsoLocal(instant->second, zone_));
-    json.Key("text").String(*text);
+    json.Key("utc").String(IsoUtc(universal));
+    json.Key("local").String(IsoLocal(universal, zone_));
+    json.Key("text").String(text);
+    json.EndObject();
+}
+
+// Each depth's dawn and dusk as the other risings and settings, with the
+// reasons of those that do not happen in the depth's own `missing`.
+void JsonReport::DayTwilights(JsonWriter& json, const CollectedAlmanac& day)
+{
+    if (!day.twilights) {
+        json.Null();
+        return;
+    }
+    json.BeginObject();
+    for (const char* depth : {"civil", "nautical", "astronomical"}) {
+        json.Key(depth).BeginObject();
+        std::vector<const TwilightEvent*> missing;
+        for (std::size_t i = 0; i < TwilightEvents.size(); ++i) {
+            const TwilightEvent& which = TwilightEvents[i];
+            if (std::strcmp(which.depth, depth) != 0) continue;
+            const DayEvent& event = EventOf(*day.twilights, which);
+            if (event.missing) {
+                json.Key(which.side).Null();
+                missing.push_back(&which);
+            } else {
+                LocalInstant(json.Key(which.side), event.instant, day.twilightTexts[i]);
+            }
+        }
+        json.Key("missing").BeginObject();
+        for (const TwilightEvent* which : missing)
+            json.Key(which->side).String(MissingReasonKey(*EventOf(*day.twilights, *which).missing));
+        json.EndObject();
+        json.EndObject();
+    }
     json.EndObject();
 }
 
@@ -160,6 +199,7 @@ void JsonReport::Day(JsonWriter& json, const CollectedAlmanac& day)
     Quantity(json.Key("day_hour_length"), day, L::LabelOraMagica, "minutes", day.DayHourMinutes);
     Quantity(json.Key("night_hour_length"), day, L::labeloramagicanotte, "minutes",
              day.NightHourMinutes);
+    DayTwilights(json.Key("twilight"), day);
     Missing(json, day,
             {{"rise", L::albas}, {"transit", L::culmines}, {"set", L::tramontos},
              {"day_length", L::DurataGiorno}, {"night_length", L::duratanotte},

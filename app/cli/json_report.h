@@ -30,6 +30,8 @@ private:
     const std::vector<HourBound>& Bounds(const DayHours& day);
     void Week(JsonWriter& json, const std::vector<DayHours>& week);
     void LocalEvent(JsonWriter& json, const CollectedAlmanac& day, AlmanacLabel label);
+    void LocalInstant(JsonWriter& json, astro::TDateTime universal, const QString& text);
+    void DayTwilights(JsonWriter& json, const CollectedAlmanac& day);
     void DynamicalEvent(JsonWriter& json, const CollectedAlmanac& day, AlmanacLabel label);
 
     const AlmanacRequest& request_;

@@ -57,7 +57,16 @@ int HourNow(const AlmanacRequest& request, AlmanacRun& run, const LocaleFormats&
             const ZoneRuleSource& zone)
 {
     const astro::TDateTime instant = request.at ? UniversalInstant(*request.at, zone) : Now();
-    const HoursNow now = FindHoursNow(run, instant, zone);
+    HoursNow now;
+    try {
+        now = FindHoursNow(run, instant, zone);
+    } catch (const std::exception& e) {
+        // An instant the checks let through whose hours cannot be computed.
+        const QString message = ErrorBoxText(QString::fromUtf8(e.what()));
+        if (request.json) PrintJsonError(message);
+        Complain(message);
+        return ExitFailed;
+    }
     if (request.json) {
         JsonWriter json;
         NowJson(json, request, now, zone);

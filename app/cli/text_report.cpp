@@ -1,9 +1,12 @@
 #include <algorithm>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "app/cli/captions.h"
 #include "app/cli/decimal_degrees.h"
 #include "app/cli/reports.h"
+#include "app/cli/twilight_events.h"
 #include "app/engine/date_time_fields.h"
 #include "app/engine/hour_now_text.h"
 #include "app/engine/planetary_hours.h"
@@ -21,6 +24,40 @@ QString HemisphereText(const QString& angleText, bool negative, QChar positive, 
     return unsigned_.trimmed() + u' ' + (negative ? otherwise : positive);
 }
 
+// A caption and its value's text.
+using Row = std::pair<QString, QString>;
+
+// The rows of the labels that were computed: the value, or "—" and why it
+// does not exist that day.
+std::vector<Row> LabelRows(std::span<const CaptionedLabel> captions, const CollectedAlmanac& almanac)
+{
+    std::vector<Row> rows;
+    for (const CaptionedLabel& row : captions) {
+        const QString caption = QString::fromUtf8(row.caption);
+        if (const auto missing = almanac.missing.find(row.label); missing != almanac.missing.end()) {
+            rows.emplace_back(caption, MissingText(missing->second));
+        } else if (const auto it = almanac.labels.find(row.label); it != almanac.labels.end()) {
+            rows.emplace_back(caption, it->second);
+        }
+    }
+    return rows;
+}
+
+// The twilights' rows, when they were computed.
+std::vector<Row> TwilightRows(const CollectedAlmanac& almanac)
+{
+    std::vector<Row> rows;
+    if (!almanac.twilights) return rows;
+    for (std::size_t i = 0; i < TwilightEvents.size(); ++i) {
+        const DayEvent& event = EventOf(*almanac.twilights, TwilightEvents[i]);
+        rows.emplace_back(QString::fromUtf8(TwilightEvents[i].name) + u':',
+                          event.missing ? MissingText(*event.missing) : almanac.twilightTexts[i]);
+    }
+    return rows;
+}
+
+// The widest caption of a group, whether or not its value was computed: the
+// columns stay where they are on every day.
 qsizetype CaptionWidth(std::span<const CaptionedLabel> rows)
 {
     qsizetype width = 0;
@@ -29,26 +66,24 @@ qsizetype CaptionWidth(std::span<const CaptionedLabel> rows)
     return width;
 }
 
-// The computed values of one group under its title, captions padded to the
-// width; nothing when none was computed.
-QString Group(const QString& titleIndent, const QString& title,
-              std::span<const CaptionedLabel> rows, qsizetype width,
-              const CollectedAlmanac& almanac)
+qsizetype TwilightCaptionWidth()
 {
-    QString out;
-    for (const CaptionedLabel& row : rows) {
-        QString value;
-        if (const auto missing = almanac.missing.find(row.label); missing != almanac.missing.end()) {
-            value = MissingText(missing->second);
-        } else if (const auto it = almanac.labels.find(row.label); it != almanac.labels.end()) {
-            value = it->second;
-        } else {
-            continue;
-        }
-        out += titleIndent + QStringLiteral("  ") +
-               QString::fromUtf8(row.caption).leftJustified(width + 2) + value + u'\n';
-    }
-    return out.isEmpty() ? QString() : titleIndent + title + u'\n' + out;
+    qsizetype width = 0;
+    for (const TwilightEvent& event : TwilightEvents)
+        width = std::max(width, QString::fromUtf8(event.name).size() + 1);
+    return width;
+}
+
+// One group under its title, captions padded to the width; nothing when
+// none of its values was computed.
+QString Group(const QString& titleIndent, const QString& title, const std::vector<Row>& rows,
+              qsizetype width)
+{
+    if (rows.empty()) return QString();
+    QString out = titleIndent + title + u'\n';
+    for (const auto& [caption, value] : rows)
+        out += titleIndent + QStringLiteral("  ") + caption.leftJustified(width + 2) + value + u'\n';
+    return out;
 }
 
 // A grid in columns as wide as their widest text, the hour numbers of the
@@ -100,13 +135,17 @@ QString TextReport(const AlmanacRequest& request, const CollectedAlmanac& almana
                       .arg(FormatDateTime(u"d mmmm yyyy", DateToDateTime(almanac.date), formats),
                            SiteLine(request));
 
-    const qsizetype width = std::max(CaptionWidth(MoonCaptions), CaptionWidth(SunCaptions));
-    const QString calendar =
-        Group(QStringLiteral("  "), QStringLiteral("Luna"), MoonCaptions, width, almanac) +
-        Group(QStringLiteral("  "), QStringLiteral("Sole"), SunCaptions, width, almanac);
+    const std::vector<Row> moon = LabelRows(MoonCaptions, almanac);
+    std::vector<Row> sun = LabelRows(SunEventCaptions, almanac);
+    for (const std::vector<Row>& more : {TwilightRows(almanac), LabelRows(SunLengthCaptions, almanac)})
+        sun.insert(sun.end(), more.begin(), more.end());
+    const qsizetype width = std::max({CaptionWidth(MoonCaptions), CaptionWidth(SunEventCaptions),
+                                      TwilightCaptionWidth(), CaptionWidth(SunLengthCaptions)});
+    const QString calendar = Group(QStringLiteral("  "), QStringLiteral("Luna"), moon, width) +
+                             Group(QStringLiteral("  "), QStringLiteral("Sole"), sun, width);
     if (!calendar.isEmpty()) out += QStringLiteral("\nCalendario\n") + calendar;
-    const QString seasons = Group(QString(), QStringLiteral("Stagioni"), SeasonCaptions,
-                                  CaptionWidth(SeasonCaptions), almanac);
+    const QString seasons = Group(QString(), QStringLiteral("Stagioni"), LabelRows(SeasonCaptions, almanac),
+                                  CaptionWidth(SeasonCaptions));
     if (!seasons.isEmpty()) out += u'\n' + seasons;
 
     if (request.week) {

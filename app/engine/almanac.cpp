@@ -3,6 +3,7 @@
 
 #include "app/engine/date_time_fields.h"
 #include "app/engine/local_time.h"
+#include "app/engine/twilights.h"
 #include "astro/apsides.h"
 #include "astro/errors.h"
 #include "astro/moon_phases.h"
@@ -61,10 +62,11 @@ void Almanac::ShowLocalTime(AlmanacLabel label, TDateTime universal)
     ShowInstant(label, universal, FormatLongTime(OnTheClock(universal), formats_));
 }
 
-DayEvent Almanac::EventBetween(bool sun, PassEvent which, TDateTime from, TDateTime to)
+DayEvent Almanac::EventBetween(bool sun, astro::RiseSetEvent altitude, PassEvent which, TDateTime from,
+                               TDateTime to)
 {
     return FirstEventBetween(which, from, to, [&](TDateTime universalDay) {
-        return memory_.Pass(sun, astro::Rising, universalDay, site);
+        return memory_.Pass(sun, altitude, universalDay, site);
     });
 }
 
@@ -83,6 +85,7 @@ void Almanac::UpdateAlmanac(bool full, TDateTime D)
     if (full) ShowLunarData(D);  // steps 1-5
     ShowSunTimes(full, D);       // 6-14
     if (!full) return;
+    ShowTwilights(D);
     ShowSeasons(D);      // 15
     ShowApsides(D);      // 16
     ShowLunarEvents(D);  // 17
@@ -92,11 +95,14 @@ void Almanac::ShowSunTimes(bool full, TDateTime D)
 {
     const TDateTime start = DayStart(D);
     const TDateTime end = DayStart(D + 1);
-    const DayEvent rise = EventBetween(true, PassEvent::Rising, start, end);
+    const auto sunEvent = [&](PassEvent which, TDateTime from, TDateTime to) {
+        return EventBetween(true, astro::Rising, which, from, to);
+    };
+    const DayEvent rise = sunEvent(PassEvent::Rising, start, end);
     if (full) {
         ShowEvent(AlmanacLabel::albas, rise);
-        ShowEvent(AlmanacLabel::tramontos, EventBetween(true, PassEvent::Setting, start, end));
-        ShowEvent(AlmanacLabel::culmines, EventBetween(true, PassEvent::Transit, start, end));
+        ShowEvent(AlmanacLabel::tramontos, sunEvent(PassEvent::Setting, start, end));
+        ShowEvent(AlmanacLabel::culmines, sunEvent(PassEvent::Transit, start, end));
     }
 
     // The day runs from the sunrise to the first sunset after it (after
@@ -104,8 +110,8 @@ void Almanac::ShowSunTimes(bool full, TDateTime D)
     // its sunrise), the night from there to the first sunrise after it: the
     // next day's. Their lengths are real time between the clock's minutes.
     const TDateTime horizon = DayStart(D + 2);
-    const DayEvent set = rise.missing ? rise : EventBetween(true, PassEvent::Setting, rise.instant, horizon);
-    const DayEvent nextRise = set.missing ? set : EventBetween(true, PassEvent::Rising, set.instant, horizon);
+    const DayEvent set = rise.missing ? rise : sunEvent(PassEvent::Setting, rise.instant, horizon);
+    const DayEvent nextRise = set.missing ? set : sunEvent(PassEvent::Rising, set.instant, horizon);
     const auto minute = [&](const DayEvent& event) {
         return UniversalClockMinute(event.instant, *callZone_);
     };
@@ -143,6 +149,22 @@ void Almanac::ShowSunTimes(bool full, TDateTime D)
     show(AlmanacLabel::duratanotte, nextRise, night, LengthText);
     show(AlmanacLabel::LabelOraMagica, set, day, hourText);
     show(AlmanacLabel::labeloramagicanotte, nextRise, night, hourText);
+}
+
+void Almanac::ShowTwilights(TDateTime D)
+{
+    const TDateTime start = DayStart(D);
+    const TDateTime end = DayStart(D + 1);
+    const auto clocked = [&](const DayEvent& event) {
+        return ClockedEvent{event, event.missing ? 0 : OnTheClock(event.instant)};
+    };
+    // A dawn kind's pass gives the dawn as its rising and the dusk as its setting.
+    const auto twilight = [&](astro::RiseSetEvent dawn) {
+        return Twilight{clocked(EventBetween(true, dawn, PassEvent::Rising, start, end)),
+                        clocked(EventBetween(true, dawn, PassEvent::Setting, start, end))};
+    };
+    view_.SetTwilights(Twilights{twilight(astro::CivilDawn), twilight(astro::NauticalDawn),
+                                 twilight(astro::AstronomicalDawn)});
 }
 
 void Almanac::ShowLunarData(TDateTime D)
@@ -205,9 +227,12 @@ void Almanac::ShowLunarEvents(TDateTime D)
 {
     const TDateTime start = DayStart(D);
     const TDateTime end = DayStart(D + 1);
-    ShowEvent(AlmanacLabel::Albal, EventBetween(false, PassEvent::Rising, start, end));
-    ShowEvent(AlmanacLabel::Culminel, EventBetween(false, PassEvent::Transit, start, end));
-    ShowEvent(AlmanacLabel::tramontol, EventBetween(false, PassEvent::Setting, start, end));
+    const auto moonEvent = [&](PassEvent which) {
+        return EventBetween(false, astro::Rising, which, start, end);
+    };
+    ShowEvent(AlmanacLabel::Albal, moonEvent(PassEvent::Rising));
+    ShowEvent(AlmanacLabel::Culminel, moonEvent(PassEvent::Transit));
+    ShowEvent(AlmanacLabel::tramontol, moonEvent(PassEvent::Setting));
 }
 
 }  // namespace veltrano

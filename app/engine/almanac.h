@@ -69,11 +69,14 @@ public:
 private:
     // The universal instant of the local day D's 00:00.
     astro::TDateTime DayStart(astro::TDateTime D) const;
-    // The body's first event of the kind within [from, to), universal.
-    DayEvent EventBetween(bool sun, PassEvent which, astro::TDateTime from, astro::TDateTime to);
+    // The body's first event of the kind within [from, to), universal, where
+    // it crosses the altitude of the kind given (astro::Rising: the horizon).
+    DayEvent EventBetween(bool sun, astro::RiseSetEvent altitude, PassEvent which,
+                          astro::TDateTime from, astro::TDateTime to);
 
     void ShowLunarData(astro::TDateTime D);
     void ShowSunTimes(bool full, astro::TDateTime D);
+    void ShowTwilights(astro::TDateTime D);
     void ShowSeasons(astro::TDateTime D);
     void ShowApsides(astro::TDateTime D);
     void ShowLunarEvents(astro::TDateTime D);

@@ -25,6 +25,8 @@ inline constexpr int AlmanacLabelCount = static_cast<int>(AlmanacLabel::tramonto
 // around, but not within this one (the Moon, about once a month).
 enum class MissingReason { AlwaysAbove, AlwaysBelow, NoneThisDay };
 
+struct Twilights;  // twilights.h
+
 // The two grids of the planets page.
 enum class AlmanacGrid { Pianeti, Proprieta };
 
@@ -54,6 +56,9 @@ public:
         (void)label;
         (void)reason;
     }
+    // The Sun's twilights of the day, told in full mode only, right after
+    // the Sun's times; a view that does not show them ignores them.
+    virtual void SetTwilights(const Twilights& twilights) { (void)twilights; }
 };
 
 }  // namespace veltrano

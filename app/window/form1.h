@@ -211,6 +211,7 @@ private:
     void SetCell(AlmanacGrid grid, int column, int row, const QString& text) override;
     void SetColumnWidth(AlmanacGrid grid, int column, int width) override;
     void SetMissing(AlmanacLabel label, MissingReason reason) override;
+    void SetTwilights(const Twilights& twilights) override;  // form1_twilights.cpp
 
     // The design (form1_design.cpp).
     void CreateDesign();

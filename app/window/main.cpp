@@ -4,10 +4,13 @@
 #include <QApplication>
 #include <QSessionManager>
 
+#include "app/engine/zone_rule.h"
 #include "app/window/form1.h"
 
 int main(int argc, char** argv)
 {
+    // Before anything reads the zone: a TZ that names a pipe would block.
+    veltrano::UniversalTimeWhenTzNamesNoFile();
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setApplicationName(QStringLiteral("Veltrano"));  // every error box's caption

@@ -211,7 +211,7 @@ TEST(DayPass, GivesTheInstantsOfRiseSetTransitAndATransitEveryDay)
     };
     const Site sites[] = {{kRomeLatitude, kRomeLongitude}, {69.6492L, 360 - 18.9553L}, {-89.5L, 10}};
     PassInputs computed;
-    int days = 0, transitsWithoutCrossing = 0;
+    int days = 0, transitsWithoutCrossing = 0, crossingsOnlyAtTheCulmination = 0;
     for (const Site& site : sites) {
         for (const bool sun : {true, false}) {
             for (TDateTime d = EncodeDate(2024, 1, 1); d < EncodeDate(2025, 1, 1); d += 3) {
@@ -226,14 +226,18 @@ TEST(DayPass, GivesTheInstantsOfRiseSetTransitAndATransitEveryDay)
                     EXPECT_TRUE(std::isfinite(pass.Transit));
                     ++transitsWithoutCrossing;
                 }
-                if (pass.crossing == Crossing::Crosses) {
+                if (pass.crossing != Crossing::Crosses) continue;
+                try {
                     EXPECT_EQ(pass.Rising, event(Rising)) << d;
                     EXPECT_EQ(pass.Setting, event(Setting)) << d;
+                } catch (const E_NoRiseSet&) {
+                    ++crossingsOnlyAtTheCulmination;  // with the declination then, not at 00:00
                 }
             }
         }
     }
     EXPECT_GT(transitsWithoutCrossing, 20) << "of " << days;
+    EXPECT_LT(crossingsOnlyAtTheCulmination, 5) << "of " << days;
 }
 
 // A body that does not cross the altitude stays above it or below it: in

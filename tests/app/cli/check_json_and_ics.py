@@ -39,7 +39,9 @@ class JsonFollowsItsSchema(unittest.TestCase):
                           ["--now", "--at", "2024-01-11T10:00", "--json"],
                           ["--date", "9999-03-19", "--days", "2", "--json"],
                           ["--date", "2024-12-21", "--lat", "+69:39:00", "--lon", "+18:57:00",
-                           "--week", "--json"]):
+                           "--week", "--json"],
+                          # No night: every twilight missing.
+                          ["--date", "2024-06-21", "--lat", "+69:39:00", "--lon", "+18:57:00", "--json"]):
             with self.subTest(arguments=arguments):
                 completed = subprocess.run([PROGRAM, *SITE, *arguments], env=ENV, capture_output=True)
                 self.validator.validate(json.loads(completed.stdout))
@@ -51,6 +53,26 @@ class JsonFollowsItsSchema(unittest.TestCase):
         day = json.loads(run("--date", "2024-01-11", "--json"))
         day["moon"]["illumination"]["percent"] = "0.5"
         self.assertFalse(self.validator.is_valid(day))
+        day = json.loads(run("--date", "2024-01-11", "--json"))
+        del day["sun"]["twilight"]["nautical"]["missing"]
+        self.assertFalse(self.validator.is_valid(day))
+
+    def test_twilights_are_given_as_the_other_events(self):
+        day = json.loads(run("--date", "2024-06-21", "--lat", "+59:55:00", "--lon", "+10:45:00", "--json"))
+        twilight = day["sun"]["twilight"]
+        # Oslo at midsummer: the Sun goes below -6° but not -12°.
+        self.assertEqual(twilight["nautical"], {"dawn": None, "dusk": None,
+                                                "missing": {"dawn": "always_above", "dusk": "always_above"}})
+        self.assertEqual(twilight["astronomical"]["missing"], {"dawn": "always_above", "dusk": "always_above"})
+        civil = twilight["civil"]
+        self.assertEqual(civil["missing"], {})
+        dawn, dusk = instant(civil["dawn"]["utc"]), instant(civil["dusk"]["utc"])
+        self.assertEqual(instant(civil["dawn"]["local"]), dawn)
+        self.assertEqual(civil["dawn"]["local"][11:19], civil["dawn"]["text"])
+        self.assertLess(dawn, instant(day["sun"]["rise"]["utc"]))
+        # The day's dusk is the evening before's, after midnight: chosen within the local day.
+        self.assertLess(dusk, dawn)
+        self.assertEqual(civil["dusk"]["local"][:10], "2024-06-21")
 
 
 class CalendarFileMatchesTheJson(unittest.TestCase):
@@ -97,6 +119,40 @@ class CalendarFileMatchesTheJson(unittest.TestCase):
         later = icalendar.Calendar.from_ical(run("--date", "2024-03-30", "--days", "10", "--ics"))
         shared = {str(e["UID"]) for e in later.walk("VEVENT")} & {str(e["UID"]) for e in self.events}
         self.assertTrue(any(uid.startswith("full-moon-") for uid in shared))
+
+
+class TwilightsInTheCalendar(unittest.TestCase):
+    """--ics-twilight: each dawn and dusk that happens, named in Italian, at the JSON's instant."""
+    NAMES = {("civil", "dawn"): "Alba civile", ("nautical", "dawn"): "Alba nautica",
+             ("astronomical", "dawn"): "Alba astronomica", ("civil", "dusk"): "Tramonto civile",
+             ("nautical", "dusk"): "Tramonto nautico", ("astronomical", "dusk"): "Tramonto astronomico"}
+    # Oslo in May: the nautical twilight stops happening; the astronomical has already.
+    RANGE = ["--date", "2024-05-10", "--days", "10", "--lat", "+59:55:00", "--lon", "+10:45:00"]
+
+    def test_events_equal_the_json(self):
+        raw = run(*self.RANGE, "--ics", "--ics-twilight")
+        events = icalendar.Calendar.from_ical(raw).walk("VEVENT")
+        found = {(str(e["SUMMARY"]), e.decoded("DTSTART")) for e in events
+                 if str(e["SUMMARY"]) in self.NAMES.values()}
+        expected = set()
+        missing = 0
+        for day in json.loads(run(*self.RANGE, "--json")):
+            for depth, twilight in day["sun"]["twilight"].items():
+                for side in ("dawn", "dusk"):
+                    if twilight[side] is None:
+                        missing += 1
+                    else:
+                        expected.add((self.NAMES[depth, side], instant(twilight[side]["utc"])))
+        self.assertGreater(missing, 0)
+        self.assertEqual(found, expected)
+        self.assertEqual(len([e for e in events if str(e["SUMMARY"]) in self.NAMES.values()]), len(expected))
+        # Without the option, none; the same range again, the same UIDs.
+        plain = icalendar.Calendar.from_ical(run(*self.RANGE, "--ics")).walk("VEVENT")
+        self.assertFalse([e for e in plain if str(e["SUMMARY"]) in self.NAMES.values()])
+        again = icalendar.Calendar.from_ical(run(*self.RANGE, "--ics-twilight")).walk("VEVENT")
+        self.assertEqual({str(e["UID"]) for e in again}, {str(e["UID"]) for e in events})
+        for event in events:
+            self.assertNotIn("DTEND", event)
 
 
 class CalendarProgramsImportTheFile(unittest.TestCase):
@@ -148,6 +204,18 @@ class CalendarProgramsImportTheFile(unittest.TestCase):
                                   capture_output=True, text=True)
         self.assertEqual(imported.returncode, 0, imported.stdout + imported.stderr)
         self.assertEqual(len(os.listdir(vdir)), len(self.events))
+
+
+class WeeksIntoTheMidnightSunImportWhole(CalendarProgramsImportTheFile):
+    """At Tromso, the days the midnight sun begins (and a full moon): no hour ends before it starts."""
+    RANGE = ["--lat", "+69:38:56", "--lon", "+18:57:18", "--date", "2024-05-13", "--days", "12",
+             "--ics", "--ics-sun", "--ics-hours"]
+
+
+class WeeksIntoThePolarNightImportWhole(CalendarProgramsImportTheFile):
+    """At Tromso, the days the polar night begins."""
+    RANGE = ["--lat", "+69:38:56", "--lon", "+18:57:18", "--date", "2024-11-15", "--days", "16",
+             "--ics", "--ics-sun", "--ics-hours"]
 
 
 if __name__ == "__main__":

@@ -89,26 +89,32 @@ TEST_F(Cli, PrintsTheDayWithTheWindowsCaptions)
         "\n"
         "Calendario\n"
         "  Luna\n"
-        "    Illuminazione:        0,5%\n"
-        "    Fase:                 Luna nuova\n"
-        "    Età lunare:           29,0 giorni\n"
-        "    Luna nuova:           11/01/24  11:58\n"
-        "    Primo quarto:         18/01/24  03:53\n"
-        "    Luna piena:           25/01/24  17:55\n"
-        "    Ultimo quarto:        02/02/24  23:19\n"
-        "    Alba:                 07:59:52\n"
-        "    Culmine:              12:18:18\n"
-        "    Tramonto:             16:43:23\n"
-        "    Apogeo:               29/01/24  08:15\n"
+        "    Illuminazione:         0,5%\n"
+        "    Fase:                  Luna nuova\n"
+        "    Età lunare:            29,0 giorni\n"
+        "    Luna nuova:            11/01/24  11:58\n"
+        "    Primo quarto:          18/01/24  03:53\n"
+        "    Luna piena:            25/01/24  17:55\n"
+        "    Ultimo quarto:         02/02/24  23:19\n"
+        "    Alba:                  07:59:52\n"
+        "    Culmine:               12:18:18\n"
+        "    Tramonto:              16:43:23\n"
+        "    Apogeo:                29/01/24  08:15\n"
         "  Sole\n"
-        "    Alba:                 07:36:13\n"
-        "    Culmine:              12:17:17\n"
-        "    Tramonto:             16:58:38\n"
-        "    Durata giorno:        9h 22m\n"
-        "    Ora magica diurna:    46,8 m\n"
-        "    Durata notte:         14h 37m\n"
-        "    Ora magica notturna:  73,1 m\n"
-        "    Perielio:             04/01/25  13:46\n"
+        "    Alba:                  07:36:13\n"
+        "    Culmine:               12:17:17\n"
+        "    Tramonto:              16:58:38\n"
+        "    Alba civile:           07:05:12\n"
+        "    Alba nautica:          06:30:37\n"
+        "    Alba astronomica:      05:57:05\n"
+        "    Tramonto civile:       17:29:39\n"
+        "    Tramonto nautico:      18:04:15\n"
+        "    Tramonto astronomico:  18:37:49\n"
+        "    Durata giorno:         9h 22m\n"
+        "    Ora magica diurna:     46,8 m\n"
+        "    Durata notte:          14h 37m\n"
+        "    Ora magica notturna:   73,1 m\n"
+        "    Perielio:              04/01/25  13:46\n"
         "\n"
         "Stagioni\n"
         "  Equinozio di Primavera:  20 marzo 2024  03:07\n"
@@ -175,8 +181,8 @@ TEST_F(Cli, FollowsTheLocaleAndTheZone)
     env_.insert(QStringLiteral("TZ"), QStringLiteral("UTC0"));
     const Result r = Run(Day);
     EXPECT_EQ(r.exitCode, 0);
-    EXPECT_TRUE(r.out.contains(QStringLiteral("    Illuminazione:        0.5%\n")));
-    EXPECT_TRUE(r.out.contains(QStringLiteral("    Alba:                 06:36:13\n")));
+    EXPECT_TRUE(r.out.contains(QStringLiteral("    Illuminazione:         0.5%\n")));
+    EXPECT_TRUE(r.out.contains(QStringLiteral("    Alba:                  06:36:13\n")));
     EXPECT_TRUE(r.out.contains(QStringLiteral("  Solstizio d'Inverno:     21 December 2024  09:21\n")));
 }
 
@@ -264,8 +270,13 @@ TEST_F(Cli, APolarDayShowsEveryValueThatExists)
     const Result text = Run(Polar + QStringList{QStringLiteral("--week")});
     EXPECT_EQ(text.exitCode, 0);
     EXPECT_EQ(text.err, QString());
-    EXPECT_TRUE(text.out.contains(QStringLiteral("    Luna piena:           22/06/24  01:09\n")));
-    EXPECT_TRUE(text.out.contains(QString::fromUtf8("    Tramonto:             — (sempre sopra l'orizzonte)\n")));
+    EXPECT_TRUE(text.out.contains(QStringLiteral("    Luna piena:            22/06/24  01:09\n")));
+    EXPECT_TRUE(text.out.contains(QString::fromUtf8("    Tramonto:              — (sempre sopra l'orizzonte)\n")));
+    // Nor does it go below any twilight's depth.
+    for (const char* twilight : {"Alba civile:           ", "Alba astronomica:      ", "Tramonto nautico:      ",
+                                 "Tramonto astronomico:  "})
+        EXPECT_TRUE(text.out.contains(QStringLiteral("    %1— (sempre sopra l'orizzonte)\n").arg(QString::fromUtf8(twilight))))
+            << twilight;
     EXPECT_TRUE(text.out.contains(QStringLiteral("Solstizio d'Estate:")));
     EXPECT_TRUE(text.out.contains(QString::fromUtf8("\n  Venerdi 21: — (sempre sopra l'orizzonte)\n")));
     EXPECT_FALSE(text.out.contains(QStringLiteral("\n   1\n")));  // no row of empty hours
@@ -274,8 +285,8 @@ TEST_F(Cli, APolarDayShowsEveryValueThatExists)
     const Result tromso = Run({QStringLiteral("--date"), QStringLiteral("2024-12-16"), QStringLiteral("--place"),
                                QString::fromUtf8("Tromsø")});
     EXPECT_EQ(tromso.exitCode, 0);
-    EXPECT_TRUE(tromso.out.contains(QString::fromUtf8("    Alba:                 — (sempre sotto l'orizzonte)\n")));
-    EXPECT_TRUE(tromso.out.contains(QStringLiteral("    Perielio:             04/01/25  13:46\n")));
+    EXPECT_TRUE(tromso.out.contains(QString::fromUtf8("    Alba:                  — (sempre sotto l'orizzonte)\n")));
+    EXPECT_TRUE(tromso.out.contains(QStringLiteral("    Perielio:              04/01/25  13:46\n")));
     const Result now = Run({QStringLiteral("--now"), QStringLiteral("--at"), QStringLiteral("2024-12-16T12:00"),
                             QStringLiteral("--place"), QStringLiteral("tromso"), QStringLiteral("--json")});
     EXPECT_EQ(now.exitCode, 0);
@@ -289,6 +300,9 @@ TEST_F(Cli, APolarDayShowsEveryValueThatExists)
     EXPECT_TRUE(day[QStringLiteral("sun")][QStringLiteral("set")].isNull());
     EXPECT_EQ(day[QStringLiteral("sun")][QStringLiteral("missing")][QStringLiteral("set")].toString(),
               QStringLiteral("always_above"));
+    const QJsonValue astronomical = day[QStringLiteral("sun")][QStringLiteral("twilight")][QStringLiteral("astronomical")];
+    EXPECT_TRUE(astronomical[QStringLiteral("dusk")].isNull());
+    EXPECT_EQ(astronomical[QStringLiteral("missing")][QStringLiteral("dusk")].toString(), QStringLiteral("always_above"));
     EXPECT_TRUE(day[QStringLiteral("seasons")][QStringLiteral("june_solstice")].isObject());
     EXPECT_TRUE(day[QStringLiteral("week")][4][QStringLiteral("hours")].isNull());
     EXPECT_FALSE(json.out.contains(QRegularExpression(QStringLiteral("\\b(nan|inf|infinity)\\b"),
@@ -405,6 +419,7 @@ TEST_F(Cli, ABadArgumentGetsAClearMessageAndStatusTwo)
         {{QStringLiteral("--days"), QStringLiteral("0")}, "--days: '0' is not a number of days"},
         {{QStringLiteral("--json"), QStringLiteral("--ics")}, "--json and --ics exclude each other"},
         {{QStringLiteral("--now"), QStringLiteral("--days"), QStringLiteral("2")}, "--now takes no --days"},
+        {{QStringLiteral("--json"), QStringLiteral("--ics-twilight")}, "--json and --ics exclude each other"},
         {{QStringLiteral("--at"), QStringLiteral("2024-01-11 25:00")}, "--at: '2024-01-11 25:00' is not an instant"},
         {{QStringLiteral("--now"), QStringLiteral("--at"), QStringLiteral("0001-01-01T00:00")},
          "--at: '0001-01-01T00:00' is outside the instants the almanac can compute "
@@ -492,7 +507,7 @@ TEST_F(Cli, HelpAndVersion)
     const Result help = Run({QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);
     for (const char* option : {"--date", "--days", "--lat", "--lon", "--place", "--week", "--json", "--ics",
-                               "--ics-sun", "--ics-hours", "--now", "--at"})
+                               "--ics-sun", "--ics-twilight", "--ics-hours", "--now", "--at"})
         EXPECT_TRUE(help.out.contains(QLatin1String(option))) << option;
     EXPECT_TRUE(help.out.contains(QStringLiteral("Rome (+41:48:00, +12:36:00)")));
     EXPECT_TRUE(help.out.contains(QStringLiteral("TZ, now 'CET-1CEST,M3.5.0,M10.5.0/3'")));

@@ -42,11 +42,11 @@ TEST(Reports, TextShowsADashAndWhyForAValueThatDoesNotExist)
 {
     const QString text = TextReport(PolarRequest(), PolarDay(), LocaleFormats{});
     EXPECT_TRUE(text.contains(QStringLiteral("Latitudine 78:00:00 N, longitudine 15:00:00 O\n")));
-    EXPECT_TRUE(text.contains(QString::fromUtf8("    Alba:                 — (sempre sopra l'orizzonte)\n")));
-    EXPECT_TRUE(text.contains(QString::fromUtf8("    Tramonto:             — (sempre sotto l'orizzonte)\n")));
-    EXPECT_TRUE(text.contains(QString::fromUtf8("    Durata giorno:        — (sempre sopra l'orizzonte)\n")));
-    EXPECT_TRUE(text.contains(QStringLiteral("    Luna piena:           22/06/24  01:09\n")));
-    EXPECT_TRUE(text.contains(QStringLiteral("    Alba:                 23:36:00\n")));
+    EXPECT_TRUE(text.contains(QString::fromUtf8("    Alba:                  — (sempre sopra l'orizzonte)\n")));
+    EXPECT_TRUE(text.contains(QString::fromUtf8("    Tramonto:              — (sempre sotto l'orizzonte)\n")));
+    EXPECT_TRUE(text.contains(QString::fromUtf8("    Durata giorno:         — (sempre sopra l'orizzonte)\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("    Luna piena:            22/06/24  01:09\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("    Alba:                  23:36:00\n")));
 }
 
 TEST(Reports, JsonGivesNullAndTheReason)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/engine/almanac_view.h"
+#include "app/engine/twilights.h"
 
 namespace veltrano {
 
@@ -39,6 +40,12 @@ public:
         writes.push_back(std::string("missing ") + ControlName(label));
     }
 
+    void SetTwilights(const Twilights& told) override
+    {
+        twilights = told;
+        writes.push_back("twilights");
+    }
+
     QString Label(AlmanacLabel label) const
     {
         const auto it = labels.find(label);
@@ -56,6 +63,7 @@ public:
     std::map<std::pair<AlmanacGrid, int>, int> widths;
     std::map<AlmanacLabel, astro::TDateTime> instants;
     std::map<AlmanacLabel, MissingReason> missing;
+    std::optional<Twilights> twilights;
     std::vector<std::string> writes;
 };
 

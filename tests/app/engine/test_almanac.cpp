@@ -39,7 +39,7 @@ TEST_F(AlmanacTest, FullModeWritesEveryValueInTheOrderOfItsSteps)
     const std::vector<std::string> order = {
         "Luna", "LabelPercentualeLuna", "EtaLunare", "lunanuova", "primoquarto", "lunapiena",
         "ultimoquarto", "fase", "albas", "tramontos", "culmines", "DurataGiorno", "duratanotte",
-        "LabelOraMagica", "labeloramagicanotte", "primavera", "primavera1", "estate", "estate1",
+        "LabelOraMagica", "labeloramagicanotte", "twilights", "primavera", "primavera1", "estate", "estate1",
         "autunno", "autunno1", "inverno", "inverno1", "perielio", "apogeo", "Albal", "Culminel",
         "tramontol"};
     EXPECT_EQ(view_.writes, order);

@@ -89,7 +89,7 @@ TEST_F(StaleValuesTest, PolarDayAndNightShowWhyAndComputeTheRest)
             SCOPED_TRACE(ControlName(label));
             EXPECT_TRUE(value->Caption() == Dash || value->Caption() == Dash + ' ' + reason)
                 << value->Caption().toStdString();
-            EXPECT_EQ(value->toolTip(), reason);
+            EXPECT_EQ(value->toolTip().section(u'\n', 0, 0), reason);  // the twilights may follow
             EXPECT_EQ(value->accessibleDescription(), reason);
         }
         // Beside the sunrise there is room for the reason.
@@ -111,7 +111,7 @@ TEST_F(StaleValuesTest, PolarDayAndNightShowWhyAndComputeTheRest)
     form.Edit1->setText(QStringLiteral("+41:48:00"));
     form.Edit2->setText(QStringLiteral("+12:36:00"));
     EXPECT_TRUE(ClockTime.match(form.albas->Caption()).hasMatch()) << form.albas->Caption().toStdString();
-    EXPECT_TRUE(form.albas->toolTip().isEmpty());
+    EXPECT_TRUE(form.albas->toolTip().startsWith(QStringLiteral("Alba civile "))) << form.albas->toolTip().toStdString();
     EXPECT_TRUE(form.albas->accessibleDescription().isEmpty());
     EXPECT_FALSE(form.Pianeti->Cell(1, 1).isEmpty());
     EXPECT_TRUE(form.Pianeti->CellHint(1, 1).isEmpty());

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/engine/local_day_events.h"
+
+namespace veltrano {
+
+// A dawn or a dusk, and where it happens its reading of the zone's clock (the
+// zone read once for the whole almanac, as for the other values).
+struct ClockedEvent : DayEvent {
+    astro::TDateTime local = 0;
+};
+
+// The Sun's dawn and dusk at one depth below the horizon, each chosen for the
+// local day as the sunrise and sunset are.
+struct Twilight {
+    ClockedEvent dawn;
+    ClockedEvent dusk;
+};
+
+// The three twilights of a local day: the Sun's centre at -6, -12 and -18
+// degrees.
+struct Twilights {
+    Twilight civil;
+    Twilight nautical;
+    Twilight astronomical;
+};
+
+}  // namespace veltrano
