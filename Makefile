@@ -26,7 +26,9 @@ PACKAGES := g++ make cmake pkg-config qt6-base-dev qt6-qpa-plugins \
             python3-pyatspi \
             at-spi2-core \
             dbus-daemon \
-            dbus-bin
+            dbus-bin \
+            python3-dbus \
+            python3-gi
 
 .PHONY: run test build setup bench clean install uninstall package
 

@@ -7,6 +7,7 @@
 #include "app/cli/iso_time.h"
 #include "app/cli/twilight_events.h"
 #include "app/engine/date_time_fields.h"
+#include "app/engine/hour_now_text.h"
 #include "app/engine/planetary_tables.h"
 #include "astro/delta_t.h"
 
@@ -34,12 +35,6 @@ constexpr DynamicalEvent DynamicalEvents[] = {
     {"perihelion", "Perielio", L::perielio},
     {"apogee", "Apogeo lunare", L::apogeo},
 };
-
-// The hour's name, in the order of PlanetNames: the Sun and the Moon take the article.
-constexpr std::array<const char*, 7> HourOfPlanet = {
-    "Ora della Luna", "Ora di Saturno", "Ora di Giove", "Ora di Marte",
-    "Ora del Sole",   "Ora di Venere",  "Ora di Mercurio"};
-static_assert(HourOfPlanet.size() == PlanetNames.size());
 
 // "20240111T063613Z": the universal instant to the nearest second.
 std::string IcsUtc(astro::TDateTime universal)
@@ -151,7 +146,7 @@ void IcsReport::Day(const CollectedAlmanac& day, AlmanacRun& run)
             const astro::TDateTime end = hour.End;
             const QString summary =
                 QStringLiteral("%1 (%2ª %3)")
-                    .arg(QString::fromLatin1(HourOfPlanet[hour.Planet]))
+                    .arg(HourName(hour))
                     .arg(hour.Daytime() ? hour.Number : hour.Number - 12)
                     .arg(hour.Daytime() ? QStringLiteral("diurna") : QStringLiteral("notturna"));
             Event("hour-" + date + '-' + std::to_string(hour.Number) + site_ + "@veltrano", summary,

@@ -8,6 +8,7 @@
 #include "app/cli/reports.h"
 #include "app/cli/twilight_events.h"
 #include "app/engine/date_time_fields.h"
+#include "app/engine/hour_now_text.h"
 #include "app/engine/planetary_hours.h"
 #include "app/engine/planetary_tables.h"
 
@@ -116,12 +117,7 @@ QString Table(const CollectedAlmanac& almanac, AlmanacGrid grid, int rows)
 
 QString MissingText(MissingReason reason)
 {
-    switch (reason) {
-    case MissingReason::AlwaysAbove: return QStringLiteral("— (sempre sopra l'orizzonte)");
-    case MissingReason::AlwaysBelow: return QStringLiteral("— (sempre sotto l'orizzonte)");
-    case MissingReason::NoneThisDay: break;
-    }
-    return QStringLiteral("— (nessuna in questo giorno)");
+    return QStringLiteral("— (%1)").arg(MissingReasonText(reason));
 }
 
 QString SiteLine(const AlmanacRequest& request)

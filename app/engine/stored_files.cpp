@@ -184,13 +184,16 @@ std::optional<SettingsTexts> ReadSettings(const QString& path)
     qsizetype i = 0;
     SettingsTexts texts;
     texts.Latitude = NextLine(text, i);
-    texts.Longitude = NextLine(text, i);  // lines after the second are ignored
+    texts.Longitude = NextLine(text, i);
+    texts.HourNotices = i < text.size() && NextLine(text, i) == QLatin1String(HourNoticesLine);
     return texts;
 }
 
 void WriteSettings(const QString& path, const SettingsTexts& texts)
 {
-    WriteAll(path, EncodeStoredText(texts.Latitude + CrLf + texts.Longitude + CrLf), RaiseIoError);
+    QString text = texts.Latitude + CrLf + texts.Longitude + CrLf;
+    if (texts.HourNotices) text += QLatin1String(HourNoticesLine) + CrLf;
+    WriteAll(path, EncodeStoredText(text), RaiseIoError);
 }
 
 NotesContent ReadNotes(const QString& path, qsizetype capacity)

@@ -44,19 +44,24 @@ QString ProgramDir();
 // Raises "Cannot open file %s" when it exists but cannot be read.
 std::optional<QStringList> ReadPlaces(const QString& path);
 
-// The two angle texts of the settings file.
+// The settings file: the two angle texts on its first two lines, which
+// older copies read (and ignore what follows), then the choices added since.
 struct SettingsTexts {
     QString Latitude;
     QString Longitude;
+    bool HourNotices = false;  // a desktop notice at the start of each planetary hour
 };
+
+// The third line when notices are on; a file without it has them off.
+inline constexpr char HourNoticesLine[] = "avvisi=1";
 
 // Nothing when the file does not exist. A line ends at CR (an LF after it is
 // skipped) or at a lone LF, character 26 ends the file, a missing line is
 // empty. Raises "File access denied" or "I/O error %d" when it cannot be read.
 std::optional<SettingsTexts> ReadSettings(const QString& path);
 
-// Both texts, each followed by CR LF. Raises "File access denied",
-// "Disk full" or "I/O error %d".
+// Both texts, each followed by CR LF, and the third line when notices are
+// on. Raises "File access denied", "Disk full" or "I/O error %d".
 void WriteSettings(const QString& path, const SettingsTexts& texts);
 
 // A NUL of the notes file is shown as this symbol, never cut the text short;

@@ -94,6 +94,7 @@ TForm1::TForm1(Options options)
     NameForScreenReaders();
     // Only now: no handler runs while the design texts are set.
     ConnectHandlers();
+    WatchTheHourNow(std::move(options.now));
 }
 
 TForm1::~TForm1() = default;
@@ -255,8 +256,10 @@ void TForm1::Refresh()
         almanac_.FillPlanetaryHours(day);
     } catch (...) {
         MarkUnreached();
+        FollowTheHourNow();  // no mark on the emptied grid
         throw;
     }
+    FollowTheHourNow();
 }
 
 void TForm1::MarkUnreached()

@@ -37,6 +37,8 @@ class BevelFrame;
 class CaptionLabel;
 class ErrorReporter;
 class GradientStrip;
+class HourNowWatch;
+class HourTray;
 class HyperlinkLabel;
 class RectangleShape;
 class StringGrid;
@@ -56,6 +58,8 @@ public:
         std::function<QDate()> today;              // null: the local date
         std::optional<LocaleFormats> formats;      // none: the system's
         const ZoneRuleSource* zone = nullptr;      // null: the system's zone
+        // The hour now.
+        std::function<astro::TDateTime()> now;     // null: the system clock (universal)
     };
 
     explicit TForm1(Options options);
@@ -181,6 +185,21 @@ public:
     // Under the coordinates' frame: why a typed text names no place on Earth.
     CaptionLabel* CoordinateHint = nullptr;
 
+    // The hour now (form1_hour_now.cpp): what is in force at the site, and
+    // where the grid marks it, while the week shown holds the present.
+    HourNowWatch* HourNow = nullptr;
+    struct GridCell {
+        int Column = 0;
+        int Row = 0;
+    };
+    std::optional<GridCell> HourNowCell() const { return hourNowCell_; }
+    int TodayColumn() const { return todayColumn_; }  // 0: today is not shown
+    // Where the desktop has a tray: its icon and menu; null elsewhere.
+    HourTray* Tray() const { return tray_; }
+    // A desktop notice at the start of each hour, kept in the settings file.
+    bool HourNotices() const { return siteTexts_.HourNotices; }
+    void SetHourNotices(bool on);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -224,6 +243,12 @@ private:
     void LoadSettings();
 
     void Refresh();
+    // The hour now (form1_hour_now.cpp).
+    void WatchTheHourNow(std::function<astro::TDateTime()> clock);
+    void ShowHourNow();
+    // After a refresh: the hour now at the refreshed site, marked on its week.
+    void FollowTheHourNow();
+    void DrawHourNowMarks(QPainter& canvas, int ACol, int ARow, const QRect& Rect) const;
     // After a refresh that failed: what it did not reach shows nothing old.
     void MarkUnreached();
     void LoadPlaces();
@@ -251,7 +276,12 @@ private:
     std::bitset<AlmanacLabelCount> reached_;
     bool moonReached_ = false;
     // The texts of the site in use: what a close saves.
-    SettingsTexts siteTexts_{DesignLatitudeText.toString(), DesignLongitudeText.toString()};
+    SettingsTexts siteTexts_{DesignLatitudeText.toString(), DesignLongitudeText.toString(), false};
+
+    // The hour now.
+    std::optional<GridCell> hourNowCell_;
+    int todayColumn_ = 0;
+    HourTray* tray_ = nullptr;
 
     bool closeFailedBefore_ = false;
     bool keepNotesFile_ = false;           // note.txt exists but was not loaded whole

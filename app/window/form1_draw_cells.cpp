@@ -25,7 +25,10 @@ QColor PlanetColor(const QString& name)
 
 void TForm1::PianetiDrawCell(QPainter& canvas, int ACol, int ARow, const QRect& Rect)
 {
-    if (ARow == 0 || ACol == 0) return;  // the fixed cells keep the grid's drawing
+    if (ARow == 0 || ACol == 0) {  // the fixed cells keep the grid's drawing
+        DrawHourNowMarks(canvas, ACol, ARow, Rect);
+        return;
+    }
     canvas.fillRect(Rect, Pianeti->Color());
     canvas.setFont(Pianeti->font());
     // "06:42 Luna": the time in grey, the planet in its colour.
@@ -38,6 +41,7 @@ void TForm1::PianetiDrawCell(QPainter& canvas, int ACol, int ARow, const QRect& 
     canvas.setPen(PlanetColor(planet));
     TextOut(canvas, Rect.left() + canvas.fontMetrics().horizontalAdvance(time) + 3, Rect.top() + 1,
             QLatin1Char(' ') + planet);
+    DrawHourNowMarks(canvas, ACol, ARow, Rect);
 }
 
 void TForm1::ProprietaDrawCell(QPainter& canvas, int ACol, int ARow, const QRect& Rect)

@@ -68,7 +68,8 @@ bool TForm1::TakeSiteFromFields()
     ShowMatchingPlace();
     if (latitude || longitude) return false;
     almanac_.site = SiteFromTexts(Edit1->text(), Edit2->text());
-    siteTexts_ = {Edit1->text(), Edit2->text()};
+    siteTexts_.Latitude = Edit1->text();
+    siteTexts_.Longitude = Edit2->text();
     return true;
 }
 
@@ -91,6 +92,7 @@ void TForm1::LoadSettings()
 {
     const std::optional<SettingsTexts> texts = ReadSettings(files_.settingsFile);
     if (!texts) return;
+    siteTexts_.HourNotices = texts->HourNotices;
     // A file from an older version or edited by hand may hold a text that
     // names no place: the window then starts on the default site and says so.
     const std::pair<Coordinate, QString> lines[] = {{Coordinate::Latitude, texts->Latitude},

@@ -37,19 +37,6 @@ void ShowDash(CaptionLabel* label, const QString& why, bool besideIfItFits)
 
 }  // namespace
 
-QString MissingReasonText(MissingReason reason)
-{
-    switch (reason) {
-    case MissingReason::AlwaysAbove:
-        return QStringLiteral("sempre sopra l'orizzonte");
-    case MissingReason::AlwaysBelow:
-        return QStringLiteral("sempre sotto l'orizzonte");
-    case MissingReason::NoneThisDay:
-        break;
-    }
-    return QStringLiteral("nessuna in questo giorno");
-}
-
 QString NoHoursText()
 {
     return QStringLiteral("Nessuna ora planetaria: il Sole non sorge o non tramonta in questo giorno");

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "app/engine/almanac_view.h"
+#include "app/engine/hour_now_text.h"  // MissingReasonText
 
 namespace veltrano {
 
@@ -11,9 +12,6 @@ class CaptionLabel;
 // How a value label shows its value, a value that does not exist on the day,
 // or a value that a failed refresh did not reach. Whatever it showed before
 // never stays: a reader would take it for the new day's.
-
-// The reason as the window says it ("sempre sopra l'orizzonte", ...).
-QString MissingReasonText(MissingReason reason);
 
 // What a day's empty planetary-hour cells say.
 QString NoHoursText();

@@ -134,11 +134,12 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 display=:$(head -n 1 "$work/display")
 "${user_env[@]}" DISPLAY="$display" QT_QPA_PLATFORM=xcb /usr/bin/veltrano >"$work/veltrano.log" 2>&1 &
 program=$!
-# The window shown: titled Veltrano and mapped (Qt's leader window has the
-# title too, but is never shown).
+# The window shown: titled Veltrano, or "Veltrano — " and the hour now, and
+# mapped (Qt's leader window has the title too, but is never shown).
 shown_window() {
     local id
-    for id in $(DISPLAY="$display" xwininfo -root -children 2>/dev/null | awk '$2 == "\"Veltrano\":" {print $1}'); do
+    for id in $(DISPLAY="$display" xwininfo -root -children 2>/dev/null |
+                awk 'index($2, "\"Veltrano") == 1 {print $1}'); do
         DISPLAY="$display" xwininfo -id "$id" | grep -q 'Map State: IsViewable' && { echo "$id"; return; }
     done
 }

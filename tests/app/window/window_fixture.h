@@ -3,6 +3,7 @@
 // A main window built in a temporary program folder, with a pinned zone,
 // locale and date, and an error reporter that records instead of blocking.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -61,6 +62,7 @@ protected:
         options.today = [this] { return today_; };
         options.formats = LocaleFormats::FromLocale(QLocale(QLocale::Italian, QLocale::Italy));
         options.zone = zoneSource_;
+        options.now = now_;
         form_ = std::make_unique<TForm1>(options);
         QObject::connect(form_->Luna, &mooncomp::TMoon::PictureRebuilt, [this] {
             refreshSites_.push_back(form_->DayAlmanac().site);
@@ -95,6 +97,7 @@ protected:
 
     QTemporaryDir dir_;
     QDate today_{2024, 3, 13};  // a Wednesday
+    std::function<astro::TDateTime()> now_;  // null: the system clock
     FixedZoneRuleSource zone_{RomeRule()};
     const ZoneRuleSource* zoneSource_ = &zone_;  // a test may give a source of its own
     RecordingReporter reporter_;

@@ -15,7 +15,9 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "app/engine/date_time_fields.h"
 #include "app/window/gradient_strip.h"
+#include "app/window/string_grid.h"
 #include "app/window/tiled_picture.h"
 #include "window_fixture.h"
 
@@ -73,6 +75,26 @@ TEST_F(RenderTest, EachPageToAPicture)
             for (int x = 0; x < shot.width(); x += 3) colours.insert(shot.pixel(x, y));
         EXPECT_GT(colours.size(), 50u) << names[page];
     }
+}
+
+// The hour in progress framed in yellow and today's heading underlined in
+// navy, at the screen's density (the picture is there to be looked at).
+TEST_F(RenderTest, HourNowMarkedOnThePlanetsPage)
+{
+    const astro::TDateTime at = DateToDateTime(QDate(2024, 3, 13)) + 10.5 / 24;  // 11:30 in Rome
+    now_ = [at] { return at; };
+    TForm1& form = StartShown();
+    form.PageControl1->setCurrentWidget(form.TabSheet2);
+    ASSERT_TRUE(form.HourNowCell());
+    ASSERT_EQ(form.TodayColumn(), 3);
+    const QImage shot = form.grab().toImage();
+    const qreal ratio = form.devicePixelRatioF();
+    EXPECT_TRUE(shot.save(ShotPath("hour_now", ratio)));
+    const QRect cell = form.Pianeti->visualRect(form.Pianeti->model()->index(form.HourNowCell()->Row - 1,
+                                                                               form.HourNowCell()->Column - 1));
+    const QPoint inGrid = form.Pianeti->viewport()->mapTo(&form, cell.topLeft());
+    const QPoint frame = inGrid + QPoint(cell.width() / 2, 0);
+    EXPECT_EQ(shot.pixelColor((QPointF(frame) * ratio).toPoint()), QColor(0xFF, 0xFF, 0x00));
 }
 
 TEST_F(RenderTest, CalendarHeaderMenuAndYearBoxInTheDesignsPalette)

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+#include "app/engine/hour_now.h"
+#include "app/engine/locale_formats.h"
+#include "app/engine/zone_rule.h"
+
+namespace veltrano {
+
+// The reason as the window says it ("sempre sopra l'orizzonte", ...).
+QString MissingReasonText(MissingReason reason);
+
+// "Ora di Marte", "Ora del Sole", "Ora della Luna": the hour's name, with the
+// article the Sun and the Moon take.
+QString HourName(const PlanetaryHour& hour);
+
+// "Veltrano — ora di Marte fino alle 14:23", or "Veltrano" when there is no
+// hour in progress; the end as the local clock shows it, seconds dropped.
+QString HourNowTitle(const HoursNow& now, const LocaleFormats& formats, const ZoneRuleSource& zone);
+
+// "Nessuna ora planetaria: sempre sopra l'orizzonte"; empty while an hour runs.
+QString NoHourNowText(const HoursNow& now);
+
+// "Ora di Venere, fino alle 15:24": the notice of an hour that begins.
+QString HourBeganText(const HourInForce& hour, const LocaleFormats& formats,
+                      const ZoneRuleSource& zone);
+
+// The local date at the universal instant, to the millisecond as instants
+// are written: 23:00:00.000 universal is midnight in Rome, not a day before.
+QDate LocalDateOf(astro::TDateTime universal, const ZoneRuleSource& zone);
+
+// The first instant after `now` at which what is in force can change: the
+// end of the hour in progress, the start of the next one, or the next local
+// midnight (a new day, a new week, new hours), whichever comes first.
+astro::TDateTime NextHourBoundary(const HoursNow& now, const ZoneRuleSource& zone);
+
+}  // namespace veltrano

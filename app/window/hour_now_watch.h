@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include <QObject>
+#include <QTimer>
+
+#include "app/engine/almanac.h"
+#include "app/engine/hour_now.h"
+
+namespace veltrano {
+
+// The planetary hour in force at the site, kept true by itself. It looks at
+// the clock once at each boundary (the hour's end or the local midnight,
+// whichever comes first) with one single-shot timer, and never in between.
+// Each look reads the wall clock and the zone afresh, so a timer that fires
+// early (the clock was set back) only moves the next look. The timer counts
+// on a clock that stops while the computer sleeps and ignores changes of the
+// wall clock: the application becoming active again looks at once, which
+// covers the return from sleep and a clock or zone changed in the settings.
+class HourNowWatch : public QObject {
+    Q_OBJECT
+public:
+    using Clock = std::function<astro::TDateTime()>;  // the universal instant now
+
+    HourNowWatch(Clock clock, const LocaleFormats& formats, const ZoneRuleSource& zone,
+                 QObject* parent = nullptr);
+    ~HourNowWatch() override;
+
+    // The hours are those of this site from now on; a site equal to the
+    // one in use changes nothing.
+    void SetSite(const Site& site);
+
+    const HoursNow& Now() const { return now_; }
+    // The universal instant of the next look; nothing when the hours cannot
+    // be computed (the date is beyond the calendar).
+    std::optional<astro::TDateTime> NextWakeUp() const { return wakeUp_; }
+
+    // Looks at the clock now, as the timer does at its boundary.
+    void Update();
+
+signals:
+    // What is in force may have changed.
+    void Changed();
+    // A new hour is in force, seen at a look after the first with this site.
+    void HourBegan(const veltrano::HourInForce& hour);
+
+private:
+    // The almanac of the watch writes nowhere: the window's stays untouched.
+    class Unshown : public AlmanacView {
+        void SetMoonDate(astro::TDateTime) override {}
+        void SetLabel(AlmanacLabel, const QString&) override {}
+        void SetCell(AlmanacGrid, int, int, const QString&) override {}
+        void SetColumnWidth(AlmanacGrid, int, int) override {}
+    };
+
+    Clock clock_;
+    const ZoneRuleSource& zone_;
+    Unshown view_;
+    Almanac almanac_;
+    bool siteSet_ = false;
+    QTimer timer_;
+    HoursNow now_;
+    std::optional<astro::TDateTime> wakeUp_;
+};
+
+}  // namespace veltrano
