@@ -30,6 +30,7 @@ HourNowWatch::HourNowWatch(Clock clock, const LocaleFormats& formats, const Zone
     // old hour until the next boundary.
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &HourNowWatch::Update);
+    connect(&clockChanges_, &ClockChangeWatch::ClockChanged, this, &HourNowWatch::Update);
     if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         connect(gui, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
             if (state == Qt::ApplicationActive) Update();

@@ -8,6 +8,7 @@
 
 #include "app/engine/almanac.h"
 #include "app/engine/hour_now.h"
+#include "app/window/clock_change_watch.h"
 
 namespace veltrano {
 
@@ -17,8 +18,9 @@ namespace veltrano {
 // Each look reads the wall clock and the zone afresh, so a timer that fires
 // early (the clock was set back) only moves the next look. The timer counts
 // on a clock that stops while the computer sleeps and ignores changes of the
-// wall clock: the application becoming active again looks at once, which
-// covers the return from sleep and a clock or zone changed in the settings.
+// wall clock: the system's notice that the clock was set, that the computer
+// woke or that the zone changed looks at once, and so does the application
+// becoming active again.
 class HourNowWatch : public QObject {
     Q_OBJECT
 public:
@@ -61,6 +63,7 @@ private:
     Almanac almanac_;
     bool siteSet_ = false;
     QTimer timer_;
+    ClockChangeWatch clockChanges_;
     HoursNow now_;
     std::optional<astro::TDateTime> wakeUp_;
 };
