@@ -142,15 +142,13 @@ void IcsReport::Day(const CollectedAlmanac& day, AlmanacRun& run)
         const DayHours& hours = run.Hours(day.date);
         if (!hours.hours) return;
         for (const PlanetaryHour& hour : *hours.hours) {
-            const astro::TDateTime start = hour.Start;
-            const astro::TDateTime end = hour.End;
             const QString summary =
                 QStringLiteral("%1 (%2ª %3)")
                     .arg(HourName(hour))
                     .arg(hour.Daytime() ? hour.Number : hour.Number - 12)
                     .arg(hour.Daytime() ? QStringLiteral("diurna") : QStringLiteral("notturna"));
             Event("hour-" + date + '-' + std::to_string(hour.Number) + site_ + "@veltrano", summary,
-                  start, &end);
+                  hour.Start, &hour.End);
         }
     }
 }
