@@ -9,7 +9,6 @@
 #include <QDate>
 
 #include "app/engine/almanac_view.h"
-#include "app/engine/day_lengths.h"
 #include "app/engine/planetary_hours.h"
 #include "app/engine/twilights.h"
 

@@ -5,7 +5,6 @@
 #include "app/engine/local_time.h"
 #include "app/engine/twilights.h"
 #include "astro/apsides.h"
-#include "astro/errors.h"
 #include "astro/moon_phases.h"
 
 namespace veltrano {
