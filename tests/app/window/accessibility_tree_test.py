@@ -8,7 +8,6 @@ Usage: accessibility_tree_test.py <path of the veltrano program>
 Exit 77 (skipped) only when the accessibility bus cannot be started."""
 
 import os
-import random
 import shutil
 import subprocess
 import sys
@@ -26,24 +25,17 @@ def skip(reason):
 
 
 def start_xvfb():
-    """An X server on a display of its own. The numbers near 0 and 99 are
-    those other servers on the machine start from: one of them ending could
-    remove the socket of a server that took its number next."""
-    for _ in range(20):
-        number = random.randint(200, 2000)
-        if os.path.exists("/tmp/.X%d-lock" % number):
-            continue
-        server = subprocess.Popen(["Xvfb", ":%d" % number, "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-                                  stderr=subprocess.DEVNULL)
-        socket = "/tmp/.X11-unix/X%d" % number
-        deadline = time.monotonic() + 10
-        while time.monotonic() < deadline and server.poll() is None and not os.path.exists(socket):
-            time.sleep(0.1)
-        if server.poll() is None and os.path.exists(socket):
-            return server, ":%d" % number
-        server.kill()
-        server.wait()
-    raise RuntimeError("Xvfb did not start")
+    """An X server on a display of its own: Xvfb picks a free number itself and
+    writes it down only once it accepts connections."""
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+                               "-nolisten", "tcp"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as announced:
+        number = announced.readline().strip()
+    if server.poll() is not None or not number.isdigit():
+        raise RuntimeError("Xvfb did not start")
+    return server, ":" + number
 
 
 def wait_for(condition, seconds, what):
