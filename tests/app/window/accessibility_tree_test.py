@@ -26,16 +26,30 @@ def skip(reason):
 
 def start_xvfb():
     """An X server on a display of its own: Xvfb picks a free number itself and
-    writes it down only once it accepts connections."""
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-                               "-nolisten", "tcp"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as announced:
-        number = announced.readline().strip()
-    if server.poll() is not None or not number.isdigit():
-        raise RuntimeError("Xvfb did not start")
-    return server, ":" + number
+    writes it down once it accepts connections. A number that another server
+    on the machine still answers for in part (seen here: a client could not
+    connect to the display announced) is passed over: that server is kept
+    until one that answers is found, so that the next takes another number."""
+    passed_over = []
+    try:
+        for _ in range(5):
+            read_end, write_end = os.pipe()
+            server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                                       "1024x768x24", "-nolisten", "tcp"],
+                                      pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+            os.close(write_end)
+            with os.fdopen(read_end) as announced:
+                number = announced.readline().strip()
+            answers = number.isdigit() and subprocess.run(
+                ["xdpyinfo", "-display", ":" + number], capture_output=True).returncode == 0
+            if server.poll() is None and answers:
+                return server, ":" + number
+            passed_over.append(server)
+    finally:
+        for server in passed_over:
+            server.kill()
+            server.wait()
+    raise RuntimeError("Xvfb did not start")
 
 
 def wait_for(condition, seconds, what):
@@ -106,6 +120,15 @@ def main():
                    HOME=folder, XDG_CONFIG_HOME=folder, XDG_DATA_HOME=folder, TZ="Europe/Rome",
                    LC_ALL="C.UTF-8", LANG="C.UTF-8")
         program = subprocess.Popen([os.path.join(folder, "veltrano")], env=env, cwd=folder)
+        try:
+            program.wait(3)
+            # It ended at once: it could not reach the display. Once more on another server.
+            xvfb, display = start_xvfb()
+            helpers.append(xvfb)
+            env["DISPLAY"] = os.environ["DISPLAY"] = display
+            program = subprocess.Popen([os.path.join(folder, "veltrano")], env=env, cwd=folder)
+        except subprocess.TimeoutExpired:
+            pass  # it runs
 
         def window():
             desktop = pyatspi.Registry.getDesktop(0)
