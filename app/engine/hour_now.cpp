@@ -17,13 +17,19 @@ long long Milliseconds(astro::TDateTime t)
 
 }  // namespace
 
+QDate LocalDateOf(astro::TDateTime universal, const ZoneRuleSource& zone)
+{
+    const double milliseconds = std::round(UtcToLocal(universal, zone) * 86400000.0);
+    return DateTimeToDate(std::floor(milliseconds / 86400000.0));
+}
+
 HoursNow FindHoursNow(const HoursOfDate& hoursOf, astro::TDateTime universal,
                       const ZoneRuleSource& zone)
 {
     HoursNow now;
     now.instant = universal;
     const long long at = Milliseconds(universal);
-    const QDate today = DateTimeToDate(std::floor(UtcToLocal(universal, zone)));
+    const QDate today = LocalDateOf(universal, zone);
 
     // The hours of the days around the local date, in order: a day's night
     // hours run into the next date.

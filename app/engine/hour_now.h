@@ -25,6 +25,10 @@ struct HoursNow {
     std::optional<MissingReason> missing;
 };
 
+// The local date at the universal instant, to the millisecond as instants
+// are written: 23:00:00.000 universal is midnight in Rome, not a day before.
+QDate LocalDateOf(astro::TDateTime universal, const ZoneRuleSource& zone);
+
 // The planetary hours of a local date.
 using HoursOfDate = std::function<DayHours(const QDate&)>;
 

@@ -64,12 +64,6 @@ QString HourBeganText(const HourInForce& hour, const LocaleFormats& formats,
         .arg(HourName(hour.hour), ClockText(hour.hour.End, formats, zone));
 }
 
-QDate LocalDateOf(astro::TDateTime universal, const ZoneRuleSource& zone)
-{
-    const double milliseconds = std::round(UtcToLocal(universal, zone) * 86400000.0);
-    return DateTimeToDate(std::floor(milliseconds / 86400000.0));
-}
-
 astro::TDateTime NextHourBoundary(const HoursNow& now, const ZoneRuleSource& zone)
 {
     const QDate tomorrow = LocalDateOf(now.instant, zone).addDays(1);

@@ -26,10 +26,6 @@ QString NoHourNowText(const HoursNow& now);
 QString HourBeganText(const HourInForce& hour, const LocaleFormats& formats,
                       const ZoneRuleSource& zone);
 
-// The local date at the universal instant, to the millisecond as instants
-// are written: 23:00:00.000 universal is midnight in Rome, not a day before.
-QDate LocalDateOf(astro::TDateTime universal, const ZoneRuleSource& zone);
-
 // The first instant after `now` at which what is in force can change: the
 // end of the hour in progress, the start of the next one, or the next local
 // midnight (a new day, a new week, new hours), whichever comes first.
