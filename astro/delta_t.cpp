@@ -125,12 +125,28 @@ Extended DeltaTSeconds(Extended y)
     return BeforeObserved(y);
 }
 
-TDateTime UniversalFromDynamical(TDateTime dynamical)
+namespace {
+
+// Delta T in days at an instant; which of the two scales the instant is
+// read in changes Delta T by far less than a millisecond.
+Extended DeltaTDays(TDateTime t)
 {
     // TDateTime 36526 is 2000-01-01 00:00; the year's length is the Gregorian mean.
     constexpr Extended DaysPerYear = 365.2425L;
-    const Extended year = 2000 + (static_cast<Extended>(dynamical) - 36526) / DaysPerYear;
-    return static_cast<TDateTime>(dynamical - DeltaTSeconds(year) / 86400);
+    const Extended year = 2000 + (static_cast<Extended>(t) - 36526) / DaysPerYear;
+    return DeltaTSeconds(year) / 86400;
+}
+
+}  // namespace
+
+TDateTime UniversalFromDynamical(TDateTime dynamical)
+{
+    return static_cast<TDateTime>(dynamical - DeltaTDays(dynamical));
+}
+
+TDateTime DynamicalFromUniversal(TDateTime universal)
+{
+    return static_cast<TDateTime>(universal + DeltaTDays(universal));
 }
 
 }  // namespace astro

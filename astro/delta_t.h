@@ -16,4 +16,7 @@ Extended DeltaTSeconds(Extended decimalYear);
 // The universal instant of an instant given in dynamical time.
 TDateTime UniversalFromDynamical(TDateTime dynamical);
 
+// The dynamical instant of an instant given in universal time.
+TDateTime DynamicalFromUniversal(TDateTime universal);
+
 }  // namespace astro

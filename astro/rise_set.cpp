@@ -15,31 +15,7 @@ namespace astro {
 
 namespace {
 
-constexpr Extended kSunStandardAltitude = -0.8333L;
-constexpr Extended kMoonAltitudeConstant = 17.0L / 30;  // 34 arc minutes of refraction
-
 enum PassKind { kTransitPass = 0, kRisingPass = 1, kSettingPass = 2 };
-
-// The standard altitude of the event; moonParallax() gives the Moon's
-// horizontal parallax at the instant asked, for its rising and setting.
-template <typename MoonParallax>
-Extended StandardAltitude(bool sun, RiseSetEvent event, MoonParallax moonParallax)
-{
-    switch (event) {
-    case Rising:
-    case Setting:
-        if (sun) return kSunStandardAltitude;
-        return 0.7275L * moonParallax() - kMoonAltitudeConstant;
-    case CivilDawn:
-    case CivilDusk: return -6;
-    case NauticalDawn:
-    case NauticalDusk: return -12;
-    case AstronomicalDawn:
-    case AstronomicalDusk: return -18;
-    case Transit: break;
-    }
-    return 0;
-}
 
 // The fractional part (after truncation toward zero), moved into [0, 1).
 Extended DayFraction(Extended m)
@@ -102,69 +78,35 @@ Extended HourAngleCosine(const PassContext& context)
     return numerator / denominator;
 }
 
-namespace {
-
-Extended TransitEstimate(const PassContext& context)
-{
-    return (context.Alpha[1] + context.Longitude - context.Theta0) / 360;
-}
-
-}  // namespace
-
-Extended TransitFraction(const PassContext& context)
-{
-    const Extended m0 = DayFraction(TransitEstimate(context));
-    return m0 + PassCorrection(context, kTransitPass, m0);
-}
-
-PassFractions SolvePassAt(const PassContext& context, Extended cosH0, int shift)
-{
-    const Extended H0 = ArcCosDeg(cosH0);
-    const Extended m = TransitEstimate(context);
-    const Extended m1 = DayFraction(m - H0 / 360) + shift;
-    const Extended m2 = DayFraction(m + H0 / 360) + shift;
-    // All three, whatever the event asked.
-    return {TransitFraction(context), m1 + PassCorrection(context, kRisingPass, m1),
-            m2 + PassCorrection(context, kSettingPass, m2)};
-}
-
 PassFractions SolvePass(const PassContext& context)
 {
     const Extended cosH0 = HourAngleCosine(context);
     if (cosH0 < -1 || cosH0 > 1) throw E_NoRiseSet("No rises or sets calculable");
-    return SolvePassAt(context, cosH0);
+    const Extended H0 = ArcCosDeg(cosH0);
+    const Extended m0 = DayFraction((context.Alpha[1] + context.Longitude - context.Theta0) / 360);
+    const Extended m1 = DayFraction(m0 - H0 / 360);
+    const Extended m2 = DayFraction(m0 + H0 / 360);
+    // All three, whatever the event asked.
+    return {m0 + PassCorrection(context, kTransitPass, m0),
+            m1 + PassCorrection(context, kRisingPass, m1),
+            m2 + PassCorrection(context, kSettingPass, m2)};
 }
 
 }  // namespace detail
 
-void PassInputs::SunPlace(SkyPosition& position, TDateTime t)
-{
-    SolarPosition(position, t);
-}
+namespace {
 
-void PassInputs::GeocentricMoonPlace(SkyPosition& position, TDateTime t)
+// The Moon at t as seen from the site at height 0; the distance of the
+// geocentric place is the one LunarDistanceKm(t) would compute again.
+void MoonPlace(SkyPosition& position, TDateTime t, Extended latitude, Extended longitude)
 {
     LunarPosition(position, t);
-}
-
-void PassInputs::MoonPlace(SkyPosition& position, TDateTime t, Extended latitude, Extended longitude)
-{
-    // The distance of the geocentric place is the one LunarDistanceKm(t)
-    // would compute again.
-    GeocentricMoonPlace(position, t);
     detail::TopocentricCorrectionAtDistance(position, t, latitude, longitude, 0, position.Distance);
 }
 
-Extended PassInputs::SiderealTime(TDateTime t)
-{
-    return GreenwichSiderealTime(t);
-}
-
-namespace {
-
 // The working values of the event on the UT day that contains Date.
 detail::PassContext PassContextFor(bool sun, RiseSetEvent event, TDateTime Date, Extended latitude,
-                                   Extended longitude, PassInputs& inputs)
+                                   Extended longitude)
 {
     detail::PassContext context;
     context.Latitude = latitude;
@@ -178,19 +120,19 @@ detail::PassContext PassContextFor(bool sun, RiseSetEvent event, TDateTime Date,
     for (int i = 0; i < 3; ++i) {
         const TDateTime t = day + (i - 1);
         if (sun)
-            inputs.SunPlace(places[i], t);
+            SolarPosition(places[i], t);
         else
-            inputs.MoonPlace(places[i], t, latitude, longitude);
+            MoonPlace(places[i], t, latitude, longitude);
         context.Alpha[i] = places[i].RightAscension;
         context.Delta[i] = places[i].Declination;
     }
-    context.Theta0 = inputs.SiderealTime(day);
+    context.Theta0 = GreenwichSiderealTime(day);
 
     // The Moon's parallax at Date itself; at 00:00 that is the day's place.
-    context.h0 = StandardAltitude(sun, event, [&] {
+    context.h0 = detail::StandardAltitude(sun, event, [&] {
         if (Date == day) return places[1].HorizontalParallax;
         SkyPosition moon;
-        inputs.MoonPlace(moon, Date, latitude, longitude);
+        MoonPlace(moon, Date, latitude, longitude);
         return moon.HorizontalParallax;
     });
     return context;
@@ -199,11 +141,10 @@ detail::PassContext PassContextFor(bool sun, RiseSetEvent event, TDateTime Date,
 }  // namespace
 
 TDateTime RiseSetTransit(bool sun, RiseSetEvent event, TDateTime Date, Extended latitude,
-                         Extended longitude, PassInputs& inputs)
+                         Extended longitude)
 {
     FloatingPointScope scope;
-    const detail::PassContext context =
-        PassContextFor(sun, event, Date, latitude, longitude, inputs);
+    const detail::PassContext context = PassContextFor(sun, event, Date, latitude, longitude);
     const detail::PassFractions m = detail::SolvePass(context);
 
     Extended fraction = m.Transit;
@@ -221,116 +162,6 @@ TDateTime RiseSetTransit(bool sun, RiseSetEvent event, TDateTime Date, Extended 
     const TDateTime result = static_cast<TDateTime>(std::floor(Date) + fraction);
     scope.Check();
     return RequireFinite(result);
-}
-
-TDateTime RiseSetTransit(bool sun, RiseSetEvent event, TDateTime Date, Extended latitude,
-                         Extended longitude)
-{
-    PassInputs computed;
-    return RiseSetTransit(sun, event, Date, latitude, longitude, computed);
-}
-
-namespace {
-
-// The twilights, which no earlier almanac showed, are corrected until the
-// correction vanishes: where the Sun crosses a depth slowly, one correction
-// leaves minutes. The horizon's events keep their one correction.
-void Refine(const detail::PassContext& context, detail::PassFractions& m)
-{
-    constexpr int MostCorrections = 10;
-    constexpr Extended Converged = 1e-7L;  // of a day: under 0.01 s
-    for (int i = 0; i < MostCorrections; ++i) {
-        const Extended rising = detail::PassCorrection(context, kRisingPass, m.Rising);
-        const Extended setting = detail::PassCorrection(context, kSettingPass, m.Setting);
-        m.Rising += rising;
-        m.Setting += setting;
-        if (std::fabs(rising) < Converged && std::fabs(setting) < Converged) return;
-    }
-}
-
-// Half the time from one upper transit to the next: a rising comes within it
-// before the transit, a setting within it after. The Moon's day is longer
-// than the Sun's by some 50 minutes.
-Extended HalfPassDays(bool sun) { return sun ? 0.5L : 0.52L; }
-
-// The side of the altitude that a body keeps which does not cross it: the
-// sign of the numerator of the hour angle's cosine, whose denominator is
-// never negative (but for rounding at a pole).
-Crossing SideKept(const detail::PassContext& context)
-{
-    const Extended numerator =
-        SinDeg(context.h0) - SinDeg(context.Latitude) * SinDeg(context.Delta[1]);
-    return numerator > 0 ? Crossing::AlwaysBelow : Crossing::AlwaysAbove;
-}
-
-}  // namespace
-
-DayPass PassOfDay(bool sun, RiseSetEvent altitude, TDateTime Date, Extended latitude,
-                  Extended longitude, PassInputs& inputs)
-{
-    FloatingPointScope scope;
-    const detail::PassContext context =
-        PassContextFor(sun, altitude, Date, latitude, longitude, inputs);
-    const TDateTime day = std::floor(Date);
-    DayPass pass;
-    const Extended transit = detail::TransitFraction(context);
-    pass.Transit = static_cast<TDateTime>(day + transit);
-
-    // A cosine of exactly -1 or 1 only touches the altitude. The test takes
-    // the declination at 00:00: where it finds no crossing, the body may yet
-    // just cross at the culmination nearest the horizon (the upper one for a
-    // body kept below, the lower for one kept above), with the declination
-    // it has then.
-    const Extended half = HalfPassDays(sun);
-    Extended cosH0 = detail::HourAngleCosine(context);
-    if (cosH0 <= -1 || cosH0 >= 1) {
-        detail::PassContext atCulmination = context;
-        atCulmination.Delta[1] = InterpolateThree(context.Delta[0], context.Delta[1], context.Delta[2],
-                                                  cosH0 > 0 ? transit : transit + half);
-        cosH0 = detail::HourAngleCosine(atCulmination);
-    }
-    if (cosH0 <= -1 || cosH0 >= 1) {
-        pass.crossing = SideKept(context);
-    } else {
-        // A rising comes within half a day before an upper culmination above
-        // the altitude and after a lower one below it, a setting the other
-        // way round; the declination is taken at each culmination, where
-        // the test of the hour angle took it at 00:00.
-        const auto culminatesAcross = [&](Extended upper, Extended lower) {
-            const auto declination = [&](Extended m) {
-                return InterpolateThree(context.Delta[0], context.Delta[1], context.Delta[2], m);
-            };
-            const Extended highest = ArcSinDeg(CosDeg(context.Latitude - declination(upper)));
-            const Extended lowest = ArcSinDeg(-CosDeg(context.Latitude + declination(lower)));
-            return highest > context.h0 && lowest < context.h0;
-        };
-        const auto solve = [&](int shift, TDateTime& rising, TDateTime& setting) {
-            detail::PassFractions m = detail::SolvePassAt(context, cosH0, shift);
-            if (altitude != Rising) Refine(context, m);
-            const Extended toTransit = DayFraction(transit - m.Rising);
-            const Extended fromTransit = DayFraction(m.Setting - transit);
-            if (toTransit >= half || fromTransit >= half) return false;
-            const Extended risingUpper = m.Rising + toTransit;
-            const Extended settingUpper = m.Setting - fromTransit;
-            if (!culminatesAcross(risingUpper, risingUpper - half) ||
-                !culminatesAcross(settingUpper, settingUpper + half))
-                return false;
-            rising = static_cast<TDateTime>(day + m.Rising);
-            setting = static_cast<TDateTime>(day + m.Setting);
-            return true;
-        };
-        if (!solve(0, pass.Rising, pass.Setting)) pass.crossing = SideKept(context);
-        TDateTime rising = 0, setting = 0;
-        if (solve(-1, rising, setting)) {
-            constexpr TDateTime JustBefore = 0.1;
-            if (rising >= day - JustBefore && rising < day) pass.EarlierRising = rising;
-            if (setting >= day - JustBefore && setting < day) pass.EarlierSetting = setting;
-        }
-    }
-    scope.Check();
-    for (const TDateTime t : {pass.Transit, pass.Rising, pass.Setting})
-        RequireFinite(t);
-    return pass;
 }
 
 TDateTime SolarRiseTime(TDateTime Date, Extended latitude, Extended longitude)

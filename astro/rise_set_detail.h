@@ -1,8 +1,32 @@
 #pragma once
 
+#include "astro/rise_set.h"
 #include "astro/types.h"
 
 namespace astro::detail {
+
+// The standard altitude of the event kind, degrees; moonParallax() gives the
+// Moon's horizontal parallax, asked only for the Moon's rising and setting.
+template <typename MoonParallax>
+Extended StandardAltitude(bool sun, RiseSetEvent event, MoonParallax moonParallax)
+{
+    constexpr Extended SunStandardAltitude = -0.8333L;
+    constexpr Extended MoonAltitudeConstant = 17.0L / 30;  // 34 arc minutes of refraction
+    switch (event) {
+    case Rising:
+    case Setting:
+        if (sun) return SunStandardAltitude;
+        return 0.7275L * moonParallax() - MoonAltitudeConstant;
+    case CivilDawn:
+    case CivilDusk: return -6;
+    case NauticalDawn:
+    case NauticalDusk: return -12;
+    case AstronomicalDawn:
+    case AstronomicalDusk: return -18;
+    case Transit: break;
+    }
+    return 0;
+}
 
 // The working values of one rising, setting and transit computation.
 struct PassContext {
@@ -32,11 +56,5 @@ struct PassFractions {
 // body stays above or below h0 all day.
 PassFractions SolvePass(const PassContext& context);
 
-// The same for a cosine of the hour angle within (-1, 1); with shift -1 the
-// rising and setting estimates are moved a day back before their correction.
-PassFractions SolvePassAt(const PassContext& context, Extended cosH0, int shift = 0);
-
-// The corrected day fraction of the transit alone, which needs no hour angle.
-Extended TransitFraction(const PassContext& context);
 
 }  // namespace astro::detail

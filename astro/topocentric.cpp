@@ -23,25 +23,39 @@ void TopocentricCorrection(SkyPosition& position, TDateTime t, Extended latitude
                                             LunarDistanceKm(t));
 }
 
+Extended HorizontalParallaxDegrees(Extended distanceKm)
+{
+    return ArcSinDeg(SinDeg(kSolarParallax) / (distanceKm / kKmPerAu));
+}
+
+detail::SiteFromCentre detail::SiteFromCentreAt(Extended latitude, Extended height)
+{
+    const Extended u = ArcTanDeg(kPolarToEquatorialRadius * TanDeg(latitude));
+    return {kPolarToEquatorialRadius * SinDeg(u) + (height / kEquatorialRadiusMetres) * SinDeg(latitude),
+            CosDeg(u) + (height / kEquatorialRadiusMetres) * CosDeg(latitude)};
+}
+
+detail::SeenFromSite detail::SeenFromSiteOf(Extended declination, Extended hourAngle,
+                                            Extended parallax, const SiteFromCentre& site)
+{
+    const Extended den = CosDeg(declination) - site.rhoCos * SinDeg(parallax) * CosDeg(hourAngle);
+    const Extended dalpha = ArcTanDeg(-site.rhoCos * SinDeg(parallax) * SinDeg(hourAngle) / den);
+    return {dalpha,
+            ArcTanDeg((SinDeg(declination) - site.rhoSin * SinDeg(parallax)) * CosDeg(dalpha) / den)};
+}
+
 void detail::TopocentricCorrectionAtDistance(SkyPosition& position, TDateTime t, Extended latitude,
                                              Extended longitude, Extended height,
                                              Extended distanceKm)
 {
     FloatingPointScope scope;
-    const Extended u = ArcTanDeg(kPolarToEquatorialRadius * TanDeg(latitude));
-    const Extended rhoSin = kPolarToEquatorialRadius * SinDeg(u) +
-                            (height / kEquatorialRadiusMetres) * SinDeg(latitude);
-    const Extended rhoCos = CosDeg(u) + (height / kEquatorialRadiusMetres) * CosDeg(latitude);
-
-    const Extended p = ArcSinDeg(SinDeg(kSolarParallax) / (distanceKm / kKmPerAu));
+    const Extended p = HorizontalParallaxDegrees(distanceKm);
     position.HorizontalParallax = p;
-
     const Extended H = GreenwichSiderealTime(t) - longitude - position.RightAscension;
-    const Extended delta = position.Declination;
-    const Extended den = CosDeg(delta) - rhoCos * SinDeg(p) * CosDeg(H);
-    const Extended dalpha = ArcTanDeg(-rhoCos * SinDeg(p) * SinDeg(H) / den);
-    position.RightAscension = position.RightAscension + dalpha;
-    position.Declination = ArcTanDeg((SinDeg(delta) - rhoSin * SinDeg(p)) * CosDeg(dalpha) / den);
+    const SeenFromSite seen =
+        SeenFromSiteOf(position.Declination, H, p, SiteFromCentreAt(latitude, height));
+    position.RightAscension = position.RightAscension + seen.RightAscensionShift;
+    position.Declination = seen.Declination;
     scope.Check();
 }
 

@@ -10,4 +10,8 @@ namespace astro {
 void TopocentricCorrection(SkyPosition& position, TDateTime t, Extended latitude,
                            Extended longitude, Extended height);
 
+// The Moon's horizontal parallax, degrees, at its distance from the Earth's
+// centre in km.
+Extended HorizontalParallaxDegrees(Extended distanceKm);
+
 }  // namespace astro

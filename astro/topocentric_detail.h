@@ -10,4 +10,23 @@ namespace astro::detail {
 void TopocentricCorrectionAtDistance(SkyPosition& position, TDateTime t, Extended latitude,
                                      Extended longitude, Extended height, Extended distanceKm);
 
+// The site's place relative to the Earth's centre, in equatorial radii: rho
+// sin phi' and rho cos phi' of the geocentric latitude phi'.
+struct SiteFromCentre {
+    Extended rhoSin;
+    Extended rhoCos;
+};
+SiteFromCentre SiteFromCentreAt(Extended latitude, Extended height);
+
+// A body's declination and hour angle at the site: from its geocentric
+// declination, hour angle and horizontal parallax (degrees), the shift of
+// the right ascension (the hour angle shifts by as much the other way) and
+// the declination seen from the site.
+struct SeenFromSite {
+    Extended RightAscensionShift;
+    Extended Declination;
+};
+SeenFromSite SeenFromSiteOf(Extended declination, Extended hourAngle, Extended parallax,
+                            const SiteFromCentre& site);
+
 }  // namespace astro::detail

@@ -44,7 +44,7 @@ void AlmanacRun::FullDay(CollectedAlmanac& day)
     const auto collect = [&] {
         if (almanac_.sharedValuesKnown) {
             day.DayHourMinutes = almanac_.DayHourMinutes;
-            day.NightHourMinutes = almanac_.NightHourMinutes;
+            if (!almanac_.nightHoursMissing) day.NightHourMinutes = almanac_.NightHourMinutes;
         }
         if (day.moonDate) {
             // The numbers behind the texts, from one pair of places.
@@ -54,6 +54,11 @@ void AlmanacRun::FullDay(CollectedAlmanac& day)
             day.moon = MoonNumbers{static_cast<double>(astro::LunarLitFraction(sun, moon) * 100),
                                    static_cast<double>(astro::LunarAgeDays(sun, moon)),
                                    static_cast<double>(astro::LunarPhaseAngle(sun, moon))};
+        }
+        for (const auto& [label, others] : day.otherCrossings) {
+            std::vector<QString>& texts = day.otherCrossingTexts[label];
+            texts.clear();
+            for (const ClockedEvent& other : others) texts.push_back(FormatLongTime(other.local, formats_));
         }
         if (day.twilights) {
             for (std::size_t i = 0; i < TwilightEvents.size(); ++i) {

@@ -41,6 +41,10 @@ private:
         void SetInstant(AlmanacLabel l, astro::TDateTime u) override { target->SetInstant(l, u); }
         void SetMissing(AlmanacLabel l, MissingReason r) override { target->SetMissing(l, r); }
         void SetTwilights(const Twilights& t) override { target->SetTwilights(t); }
+        void SetOtherCrossings(AlmanacLabel l, const std::vector<ClockedEvent>& o) override
+        {
+            target->SetOtherCrossings(l, o);
+        }
     };
 
     void FullDay(CollectedAlmanac& day);

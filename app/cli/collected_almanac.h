@@ -38,6 +38,10 @@ public:
     }
     void SetMissing(AlmanacLabel label, MissingReason reason) override { missing[label] = reason; }
     void SetTwilights(const Twilights& told) override { twilights = told; }
+    void SetOtherCrossings(AlmanacLabel label, const std::vector<ClockedEvent>& told) override
+    {
+        otherCrossings[label] = told;
+    }
 
     // The text of a cell, empty when never written.
     QString Cell(AlmanacGrid grid, int column, int row) const
@@ -57,6 +61,10 @@ public:
     // The clock time of each twilight event that happens, as the Sun's times
     // show theirs, in the order of TwilightEvents (twilight_events.h).
     std::array<QString, 6> twilightTexts;
+    // The day's other sunrises and sunsets, beside the ones shown, and their
+    // clock times as the Sun's times show theirs.
+    std::map<AlmanacLabel, std::vector<ClockedEvent>> otherCrossings;
+    std::map<AlmanacLabel, std::vector<QString>> otherCrossingTexts;
 
     // The day's shared values, present when the day has hours.
     std::optional<double> DayHourMinutes;

@@ -200,6 +200,16 @@ void JsonReport::Day(JsonWriter& json, const CollectedAlmanac& day)
     Quantity(json.Key("night_hour_length"), day, L::labeloramagicanotte, "minutes",
              day.NightHourMinutes);
     DayTwilights(json.Key("twilight"), day);
+    // The day's other sunrises and sunsets, only on days that have them.
+    for (const auto& [key, label] : {std::pair{"other_rises", L::albas}, std::pair{"other_sets", L::tramontos}}) {
+        const auto others = day.otherCrossings.find(label);
+        if (others == day.otherCrossings.end()) continue;
+        const std::vector<QString>& texts = day.otherCrossingTexts.at(label);
+        json.Key(key).BeginArray();
+        for (std::size_t i = 0; i < others->second.size(); ++i)
+            LocalInstant(json, others->second[i].instant, texts[i]);
+        json.EndArray();
+    }
     Missing(json, day,
             {{"rise", L::albas}, {"transit", L::culmines}, {"set", L::tramontos},
              {"day_length", L::DurataGiorno}, {"night_length", L::duratanotte},
@@ -264,14 +274,14 @@ void JsonReport::Week(JsonWriter& json, const std::vector<DayHours>& week)
                 json.EndObject();
             }
             json.EndArray();
-            json.Key("missing").Null();
         } else {
             json.Key("hours").Null();
-            if (day.missing) {
-                json.Key("missing").String(MissingReasonKey(*day.missing));
-            } else {
-                json.Key("missing").Null();
-            }
+        }
+        // Why the day has no hours, or no night hours after its day hours.
+        if (day.missing) {
+            json.Key("missing").String(MissingReasonKey(*day.missing));
+        } else {
+            json.Key("missing").Null();
         }
         json.EndObject();
     }

@@ -16,6 +16,12 @@ namespace veltrano {
 
 namespace {
 
+// "— (why)": a value that does not exist, and why.
+QString Dashed(const QString& why)
+{
+    return QStringLiteral("— (%1)").arg(why);
+}
+
 // An angle text without its sign, followed by the hemisphere's letter.
 QString HemisphereText(const QString& angleText, bool negative, QChar positive, QChar otherwise)
 {
@@ -43,6 +49,15 @@ std::vector<Row> LabelRows(std::span<const CaptionedLabel> captions, const Colle
     return rows;
 }
 
+// The day's other sunrise and sunset, on days that have one.
+std::vector<Row> OtherCrossingRows(const CollectedAlmanac& almanac)
+{
+    std::vector<Row> rows;
+    for (const auto& [label, texts] : almanac.otherCrossingTexts)
+        rows.emplace_back(OtherCrossingCaption(label) + u':', QStringList(texts.begin(), texts.end()).join(u", "));
+    return rows;
+}
+
 // The twilights' rows, when they were computed.
 std::vector<Row> TwilightRows(const CollectedAlmanac& almanac)
 {
@@ -50,8 +65,10 @@ std::vector<Row> TwilightRows(const CollectedAlmanac& almanac)
     if (!almanac.twilights) return rows;
     for (std::size_t i = 0; i < TwilightEvents.size(); ++i) {
         const DayEvent& event = EventOf(*almanac.twilights, TwilightEvents[i]);
+        const int depth = ((*almanac.twilights).*TwilightEvents[i].twilight).depthDegrees;
         rows.emplace_back(QString::fromUtf8(TwilightEvents[i].name) + u':',
-                          event.missing ? MissingText(*event.missing) : almanac.twilightTexts[i]);
+                          event.missing ? Dashed(TwilightMissingText(*event.missing, depth))
+                                        : almanac.twilightTexts[i]);
     }
     return rows;
 }
@@ -117,7 +134,7 @@ QString Table(const CollectedAlmanac& almanac, AlmanacGrid grid, int rows)
 
 QString MissingText(MissingReason reason)
 {
-    return QStringLiteral("— (%1)").arg(MissingReasonText(reason));
+    return Dashed(MissingReasonText(reason));
 }
 
 QString SiteLine(const AlmanacRequest& request)
@@ -137,7 +154,8 @@ QString TextReport(const AlmanacRequest& request, const CollectedAlmanac& almana
 
     const std::vector<Row> moon = LabelRows(MoonCaptions, almanac);
     std::vector<Row> sun = LabelRows(SunEventCaptions, almanac);
-    for (const std::vector<Row>& more : {TwilightRows(almanac), LabelRows(SunLengthCaptions, almanac)})
+    for (const std::vector<Row>& more :
+         {OtherCrossingRows(almanac), TwilightRows(almanac), LabelRows(SunLengthCaptions, almanac)})
         sun.insert(sun.end(), more.begin(), more.end());
     const qsizetype width = std::max({CaptionWidth(MoonCaptions), CaptionWidth(SunEventCaptions),
                                       TwilightCaptionWidth(), CaptionWidth(SunLengthCaptions)});
@@ -151,10 +169,12 @@ QString TextReport(const AlmanacRequest& request, const CollectedAlmanac& almana
     if (request.week) {
         QString hours = Table(almanac, AlmanacGrid::Pianeti, PlanetaryHoursPerDay + 1);
         for (const DayHours& day : almanac.week) {
-            if (day.hours || !day.missing) continue;
-            hours += QStringLiteral("  %1 %2: %3\n")
+            if (!day.missing) continue;
+            // A day with its day hours alone lacks those of its night.
+            hours += QStringLiteral("  %1 %2%3: %4\n")
                          .arg(QString::fromLatin1(DayNames[static_cast<std::size_t>(day.date.dayOfWeek() - 1)]))
                          .arg(day.date.day())
+                         .arg(day.hours ? QStringLiteral(", ore notturne") : QString())
                          .arg(MissingText(*day.missing));
         }
         if (!hours.isEmpty()) out += QStringLiteral("\nPianeti\n") + hours;

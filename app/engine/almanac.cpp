@@ -5,6 +5,7 @@
 #include "app/engine/local_time.h"
 #include "app/engine/twilights.h"
 #include "astro/apsides.h"
+#include "astro/delta_t.h"
 #include "astro/moon_phases.h"
 
 namespace veltrano {
@@ -56,17 +57,25 @@ void Almanac::ShowInstant(AlmanacLabel label, TDateTime universal, const QString
     view_.SetLabel(label, text);
 }
 
+TDateTime Almanac::OnTheClockFromDynamical(TDateTime dynamical) const
+{
+    return OnTheClock(astro::UniversalFromDynamical(dynamical));
+}
+
+void Almanac::ShowDynamicalInstant(AlmanacLabel label, TDateTime dynamical, QStringView pattern)
+{
+    // Shown on the zone's clock like every other time of the page.
+    ShowInstant(label, dynamical, FormatDateTime(pattern, OnTheClockFromDynamical(dynamical), formats_));
+}
+
 void Almanac::ShowLocalTime(AlmanacLabel label, TDateTime universal)
 {
     ShowInstant(label, universal, FormatLongTime(OnTheClock(universal), formats_));
 }
 
-DayEvent Almanac::EventBetween(bool sun, astro::RiseSetEvent altitude, PassEvent which, TDateTime from,
-                               TDateTime to)
+astro::SpanEvents Almanac::EventsOfDay(bool sun, astro::RiseSetEvent altitude, TDateTime D)
 {
-    return FirstEventBetween(which, from, to, [&](TDateTime universalDay) {
-        return memory_.Pass(sun, altitude, universalDay, site);
-    });
+    return memory_.Events(sun, altitude, DayStart(D), DayStart(D + 1), site);
 }
 
 void Almanac::ShowEvent(AlmanacLabel label, const DayEvent& event)
@@ -75,6 +84,15 @@ void Almanac::ShowEvent(AlmanacLabel label, const DayEvent& event)
         view_.SetMissing(label, *event.missing);
     else
         ShowLocalTime(label, event.instant);
+}
+
+void Almanac::ShowOtherCrossings(AlmanacLabel label, const std::vector<TDateTime>& all,
+                                 const DayEvent& shown)
+{
+    std::vector<ClockedEvent> others;
+    for (const TDateTime t : all)
+        if (shown.missing || t != shown.instant) others.push_back({{t, std::nullopt}, OnTheClock(t)});
+    if (!others.empty()) view_.SetOtherCrossings(label, others);
 }
 
 void Almanac::UpdateAlmanac(bool full, TDateTime D)
@@ -92,25 +110,30 @@ void Almanac::UpdateAlmanac(bool full, TDateTime D)
 
 void Almanac::ShowSunTimes(bool full, TDateTime D)
 {
-    const TDateTime start = DayStart(D);
-    const TDateTime end = DayStart(D + 1);
-    const auto sunEvent = [&](PassEvent which, TDateTime from, TDateTime to) {
-        return EventBetween(true, astro::Rising, which, from, to);
-    };
-    const DayEvent rise = sunEvent(PassEvent::Rising, start, end);
-    if (full) {
-        ShowEvent(AlmanacLabel::albas, rise);
-        ShowEvent(AlmanacLabel::tramontos, sunEvent(PassEvent::Setting, start, end));
-        ShowEvent(AlmanacLabel::culmines, sunEvent(PassEvent::Transit, start, end));
-    }
+    const astro::SpanEvents today = EventsOfDay(true, astro::Rising, D);
+    const DayEvent rise = FirstEvent(PassEvent::Rising, today);
 
     // The day runs from the sunrise to the first sunset after it (after
     // midnight in a northern summer, where the day's own sunset came before
     // its sunrise), the night from there to the first sunrise after it: the
     // next day's. Their lengths are real time between the clock's minutes.
-    const TDateTime horizon = DayStart(D + 2);
-    const DayEvent set = rise.missing ? rise : sunEvent(PassEvent::Setting, rise.instant, horizon);
-    const DayEvent nextRise = set.missing ? set : sunEvent(PassEvent::Rising, set.instant, horizon);
+    const astro::SpanEvents tomorrow = EventsOfDay(true, astro::Rising, D + 1);
+    const DayEvent set =
+        rise.missing ? rise : FirstEventAfter(PassEvent::Setting, rise.instant, today, tomorrow);
+    const DayEvent nextRise =
+        set.missing ? set : FirstEventAfter(PassEvent::Rising, set.instant, today, tomorrow);
+    if (full) {
+        ShowEvent(AlmanacLabel::albas, rise);
+        // The sunset shown closes the daylight that the day's sunrise
+        // opened, where that happens the same day.
+        const bool closesTheDay = !set.missing && set.instant < DayStart(D + 1);
+        const DayEvent shownSet = closesTheDay ? set : FirstEvent(PassEvent::Setting, today);
+        ShowEvent(AlmanacLabel::tramontos, shownSet);
+        ShowOtherCrossings(AlmanacLabel::albas, today.Risings, rise);
+        ShowOtherCrossings(AlmanacLabel::tramontos, today.Settings, shownSet);
+        ShowEvent(AlmanacLabel::culmines, FirstEvent(PassEvent::Transit, today));
+    }
+
     const auto minute = [&](const DayEvent& event) {
         return UniversalClockMinute(event.instant, *callZone_);
     };
@@ -124,12 +147,13 @@ void Almanac::ShowSunTimes(bool full, TDateTime D)
         return static_cast<double>(static_cast<astro::Extended>(minutes) / 12);
     };
 
-    hoursMissing = nextRise.missing;
+    hoursMissing = set.missing;
+    nightHoursMissing = nextRise.missing;
     if (!hoursMissing) {
         FirstHourStart = ClockReading(OnTheClock(rise.instant));
         FirstHourInstant = static_cast<TDateTime>(minute(rise)) / 1440;
         DayHourMinutes = hourLength(*day);
-        NightHourMinutes = hourLength(*night);
+        if (night) NightHourMinutes = hourLength(*night);
         sharedValuesKnown = true;
     }
     if (!full) return;
@@ -152,18 +176,17 @@ void Almanac::ShowSunTimes(bool full, TDateTime D)
 
 void Almanac::ShowTwilights(TDateTime D)
 {
-    const TDateTime start = DayStart(D);
-    const TDateTime end = DayStart(D + 1);
     const auto clocked = [&](const DayEvent& event) {
         return ClockedEvent{event, event.missing ? 0 : OnTheClock(event.instant)};
     };
-    // A dawn kind's pass gives the dawn as its rising and the dusk as its setting.
-    const auto twilight = [&](astro::RiseSetEvent dawn) {
-        return Twilight{clocked(EventBetween(true, dawn, PassEvent::Rising, start, end)),
-                        clocked(EventBetween(true, dawn, PassEvent::Setting, start, end))};
+    // The Sun's risings to a depth are its dawns, its settings there its dusks.
+    const auto twilight = [&](astro::RiseSetEvent dawn, int depth) {
+        const astro::SpanEvents day = EventsOfDay(true, dawn, D);
+        return Twilight{clocked(FirstEvent(PassEvent::Rising, day)),
+                        clocked(FirstEvent(PassEvent::Setting, day)), depth};
     };
-    view_.SetTwilights(Twilights{twilight(astro::CivilDawn), twilight(astro::NauticalDawn),
-                                 twilight(astro::AstronomicalDawn)});
+    view_.SetTwilights(Twilights{twilight(astro::CivilDawn, 6), twilight(astro::NauticalDawn, 12),
+                                 twilight(astro::AstronomicalDawn, 18)});
 }
 
 void Almanac::ShowLunarData(TDateTime D)
@@ -178,10 +201,10 @@ void Almanac::ShowLunarData(TDateTime D)
                    FormatFixedOneDecimal(memory_.LunarAgeDays(D), formats_) +
                        QStringLiteral(" giorni"));
 
-    // 4: the phase instants as computed, without local time.
+    // 4: the next phase instants, shown on the zone's clock.
     const auto showPhase = [&](AlmanacLabel label, astro::TMoonPhase phase) {
         const TDateTime instant = astro::LunarPhaseAfter(phase, D);
-        ShowInstant(label, instant, FormatDateTime(ShortDateTimePattern, instant, formats_));
+        ShowDynamicalInstant(label, instant, ShortDateTimePattern);
         return instant;
     };
     const TDateTime newMoon = showPhase(AlmanacLabel::lunanuova, astro::NewMoon);
@@ -189,14 +212,15 @@ void Almanac::ShowLunarData(TDateTime D)
     const TDateTime fullMoon = showPhase(AlmanacLabel::lunapiena, astro::FullMoon);
     showPhase(AlmanacLabel::ultimoquarto, astro::LastQuarter);
 
-    // 5: each later test that holds overwrites the earlier word; when none
-    // holds the day has no word, and the label shows none rather than the
-    // word of a day shown before.
-    QString word;
+    // 5: each later test that holds overwrites the earlier word. Where the
+    // lit fraction is least on the day itself (the day after a late new
+    // moon) neither of the first two holds: the Moon's motion from the Sun
+    // tells whether it waxes.
+    QString word = memory_.Waxing(D) ? QStringLiteral("Crescente") : QStringLiteral("Calante");
     if (lit > memory_.LunarLitFraction(D - 1)) word = QStringLiteral("Crescente");
     if (lit > memory_.LunarLitFraction(D + 1)) word = QStringLiteral("Calante");
-    if (SameCalendarDate(newMoon, D)) word = QStringLiteral("Luna nuova");
-    if (SameCalendarDate(fullMoon, D)) word = QStringLiteral("Luna piena");
+    if (SameCalendarDate(OnTheClockFromDynamical(newMoon), D)) word = QStringLiteral("Luna nuova");
+    if (SameCalendarDate(OnTheClockFromDynamical(fullMoon), D)) word = QStringLiteral("Luna piena");
     view_.SetLabel(AlmanacLabel::fase, word);
 }
 
@@ -206,32 +230,25 @@ void Almanac::ShowSeasons(TDateTime D)
     for (const SeasonLabels& s : SeasonOrder) {
         TDateTime t = memory_.SeasonStartTime(year, s.season);
         if (t < D) t = memory_.SeasonStartTime(year + 1, s.season);
-        const QString text = FormatDateTime(LongDateTimePattern, t, formats_);
-        ShowInstant(s.value, t, text);
-        ShowInstant(s.shadow, t, text);
+        ShowDynamicalInstant(s.value, t, LongDateTimePattern);
+        ShowDynamicalInstant(s.shadow, t, LongDateTimePattern);
     }
 }
 
 void Almanac::ShowApsides(TDateTime D)
 {
     const TDateTime perihelion = astro::EarthPerihelionAfter(D);
-    ShowInstant(AlmanacLabel::perielio, perihelion,
-                FormatDateTime(ShortDateTimePattern, perihelion, formats_));
+    ShowDynamicalInstant(AlmanacLabel::perielio, perihelion, ShortDateTimePattern);
     const TDateTime apogee = astro::LunarApogeeAfter(D);
-    ShowInstant(AlmanacLabel::apogeo, apogee,
-                FormatDateTime(ShortDateTimePattern, apogee, formats_));
+    ShowDynamicalInstant(AlmanacLabel::apogeo, apogee, ShortDateTimePattern);
 }
 
 void Almanac::ShowLunarEvents(TDateTime D)
 {
-    const TDateTime start = DayStart(D);
-    const TDateTime end = DayStart(D + 1);
-    const auto moonEvent = [&](PassEvent which) {
-        return EventBetween(false, astro::Rising, which, start, end);
-    };
-    ShowEvent(AlmanacLabel::Albal, moonEvent(PassEvent::Rising));
-    ShowEvent(AlmanacLabel::Culminel, moonEvent(PassEvent::Transit));
-    ShowEvent(AlmanacLabel::tramontol, moonEvent(PassEvent::Setting));
+    const astro::SpanEvents day = EventsOfDay(false, astro::Rising, D);
+    ShowEvent(AlmanacLabel::Albal, FirstEvent(PassEvent::Rising, day));
+    ShowEvent(AlmanacLabel::Culminel, FirstEvent(PassEvent::Transit, day));
+    ShowEvent(AlmanacLabel::tramontol, FirstEvent(PassEvent::Setting, day));
 }
 
 }  // namespace veltrano

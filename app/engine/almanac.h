@@ -65,14 +65,16 @@ public:
     // on a day without hours, which leaves them as they were and tells why.
     bool sharedValuesKnown = false;
     std::optional<MissingReason> hoursMissing;
+    // Why the night after the day does not end (no sunrise follows its
+    // sunset): the day has its day hours, NightHourMinutes is not its own.
+    std::optional<MissingReason> nightHoursMissing;
 
 private:
     // The universal instant of the local day D's 00:00.
     astro::TDateTime DayStart(astro::TDateTime D) const;
-    // The body's first event of the kind within [from, to), universal, where
-    // it crosses the altitude of the kind given (astro::Rising: the horizon).
-    DayEvent EventBetween(bool sun, astro::RiseSetEvent altitude, PassEvent which,
-                          astro::TDateTime from, astro::TDateTime to);
+    // What the body does within the local day D, where it crosses the
+    // altitude of the kind given (astro::Rising: the horizon).
+    astro::SpanEvents EventsOfDay(bool sun, astro::RiseSetEvent altitude, astro::TDateTime D);
 
     void ShowLunarData(astro::TDateTime D);
     void ShowSunTimes(bool full, astro::TDateTime D);
@@ -81,9 +83,17 @@ private:
     void ShowApsides(astro::TDateTime D);
     void ShowLunarEvents(astro::TDateTime D);
     void ShowInstant(AlmanacLabel label, astro::TDateTime universal, const QString& text);
+    // An instant the astronomy gives in dynamical time (a phase, a season,
+    // an apsis): told as it is, shown on the zone's clock in the pattern.
+    void ShowDynamicalInstant(AlmanacLabel label, astro::TDateTime dynamical, QStringView pattern);
     void ShowLocalTime(AlmanacLabel label, astro::TDateTime universal);
     void ShowEvent(AlmanacLabel label, const DayEvent& event);
+    // The day's events of the label's kind other than the one shown.
+    void ShowOtherCrossings(AlmanacLabel label, const std::vector<astro::TDateTime>& all,
+                            const DayEvent& shown);
     astro::TDateTime OnTheClock(astro::TDateTime universal) const;
+    // An instant in dynamical time on the zone's clock, through Delta T.
+    astro::TDateTime OnTheClockFromDynamical(astro::TDateTime dynamical) const;
     // The 24 cells of a day's column: each hour's start and planet.
     std::array<QString, PlanetaryHoursPerDay> HourColumn(const DayHourList& hours);
 

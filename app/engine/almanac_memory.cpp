@@ -2,77 +2,15 @@
 
 #include <cmath>
 
+#include "astro/angles.h"
 #include "astro/lunar_age.h"
+#include "astro/moon_position.h"
+#include "astro/sun.h"
 
 namespace veltrano {
 
 using astro::Extended;
-using astro::SkyPosition;
 using astro::TDateTime;
-
-void AlmanacMemory::SunPlace(SkyPosition& position, TDateTime t)
-{
-    position = sun_.Get(t, [&] {
-        SkyPosition computed;
-        PassInputs::SunPlace(computed, t);
-        return computed;
-    });
-}
-
-void AlmanacMemory::GeocentricMoonPlace(SkyPosition& position, TDateTime t)
-{
-    position = geocentricMoon_.Get(t, [&] {
-        SkyPosition computed;
-        PassInputs::GeocentricMoonPlace(computed, t);
-        return computed;
-    });
-}
-
-void AlmanacMemory::MoonPlace(SkyPosition& position, TDateTime t, Extended latitude,
-                              Extended longitude)
-{
-    UseSite(latitude, longitude);
-    position = moon_.Get(t, [&] {
-        SkyPosition computed;
-        PassInputs::MoonPlace(computed, t, latitude, longitude);  // from the geocentric one above
-        return computed;
-    });
-}
-
-Extended AlmanacMemory::SiderealTime(TDateTime t)
-{
-    return siderealTime_.Get(t, [&] { return PassInputs::SiderealTime(t); });
-}
-
-astro::DayPass AlmanacMemory::Pass(bool sun, astro::RiseSetEvent altitude, TDateTime Date,
-                                   const Site& site)
-{
-    UseSite(site.SiteLatitude, site.SiteLongitude);
-    return passes_.Get({sun, altitude, Date}, [&] {
-        return astro::PassOfDay(sun, altitude, Date, site.SiteLatitude, site.SiteLongitude, *this);
-    });
-}
-
-TDateTime AlmanacMemory::SeasonStartTime(int year, astro::Season season)
-{
-    return seasons_.Get({year, season}, [&] { return astro::SeasonStartTime(year, season); });
-}
-
-Extended AlmanacMemory::LunarLitFraction(TDateTime t)
-{
-    SkyPosition sun, moon;
-    SunPlace(sun, t);
-    GeocentricMoonPlace(moon, t);
-    return astro::LunarLitFraction(sun, moon);
-}
-
-Extended AlmanacMemory::LunarAgeDays(TDateTime t)
-{
-    SkyPosition sun, moon;
-    SunPlace(sun, t);
-    GeocentricMoonPlace(moon, t);
-    return astro::LunarAgeDays(sun, moon);
-}
 
 namespace {
 
@@ -81,14 +19,53 @@ bool Same(Extended a, Extended b) { return a == b && std::signbit(a) == std::sig
 
 }  // namespace
 
-void AlmanacMemory::UseSite(Extended latitude, Extended longitude)
+astro::SpanEvents AlmanacMemory::Events(bool sun, astro::RiseSetEvent altitude, TDateTime from,
+                                        TDateTime to, const Site& site)
 {
-    if (siteKnown_ && Same(latitude, latitude_) && Same(longitude, longitude_)) return;
-    moon_.Clear();
-    passes_.Clear();
-    siteKnown_ = true;
-    latitude_ = latitude;
-    longitude_ = longitude;
+    if (!siteKnown_ || !Same(site.SiteLatitude, latitude_) || !Same(site.SiteLongitude, longitude_)) {
+        events_.Clear();
+        siteKnown_ = true;
+        latitude_ = site.SiteLatitude;
+        longitude_ = site.SiteLongitude;
+    }
+    return events_.Get({sun, altitude, from, to}, [&] {
+        return astro::EventsBetween(sun ? sunTrack_ : moonTrack_, altitude, from, to,
+                                    site.SiteLatitude, site.SiteLongitude);
+    });
+}
+
+TDateTime AlmanacMemory::SeasonStartTime(int year, astro::Season season)
+{
+    return seasons_.Get({year, season}, [&] { return astro::SeasonStartTime(year, season); });
+}
+
+AlmanacMemory::SunAndMoon AlmanacMemory::Places(TDateTime t)
+{
+    return places_.Get(t, [&] {
+        SunAndMoon computed;
+        astro::SolarPosition(computed.sun, t);
+        astro::LunarPosition(computed.moon, t);
+        return computed;
+    });
+}
+
+Extended AlmanacMemory::LunarLitFraction(TDateTime t)
+{
+    const SunAndMoon p = Places(t);
+    return astro::LunarLitFraction(p.sun, p.moon);
+}
+
+Extended AlmanacMemory::LunarAgeDays(TDateTime t)
+{
+    const SunAndMoon p = Places(t);
+    return astro::LunarAgeDays(p.sun, p.moon);
+}
+
+bool AlmanacMemory::Waxing(TDateTime t)
+{
+    // East of the Sun by less than half a turn, the Moon draws away from it.
+    const SunAndMoon p = Places(t);
+    return astro::NormalizeDegrees(p.moon.EclipticLongitude - p.sun.EclipticLongitude) < 180;
 }
 
 }  // namespace veltrano

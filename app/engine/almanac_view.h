@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <QString>
 
 #include "astro/types.h"
@@ -25,7 +27,8 @@ inline constexpr int AlmanacLabelCount = static_cast<int>(AlmanacLabel::tramonto
 // around, but not within this one (the Moon, about once a month).
 enum class MissingReason { AlwaysAbove, AlwaysBelow, NoneThisDay };
 
-struct Twilights;  // twilights.h
+struct Twilights;     // twilights.h
+struct ClockedEvent;  // twilights.h
 
 // The two grids of the planets page.
 enum class AlmanacGrid { Pianeti, Proprieta };
@@ -59,6 +62,16 @@ public:
     // The Sun's twilights of the day, told in full mode only, right after
     // the Sun's times; a view that does not show them ignores them.
     virtual void SetTwilights(const Twilights& twilights) { (void)twilights; }
+    // The day's other crossings of the horizon of the kind a label shows,
+    // beside the one it shows: a day whose sunset comes just before midnight
+    // can also hold the sunset that closed the daylight of the day before.
+    // Told in full mode, right after the label's value, on days that have
+    // them only; a view that does not show them ignores them.
+    virtual void SetOtherCrossings(AlmanacLabel label, const std::vector<ClockedEvent>& others)
+    {
+        (void)label;
+        (void)others;
+    }
 };
 
 }  // namespace veltrano

@@ -35,6 +35,18 @@ QString MissingReasonText(MissingReason reason)
     return QStringLiteral("nessuna in questo giorno");
 }
 
+QString TwilightMissingText(MissingReason reason, int depthDegrees)
+{
+    if (reason != MissingReason::AlwaysAbove) return MissingReasonText(reason);
+    return QStringLiteral("il Sole non scende a %1\u00b0 sotto l'orizzonte").arg(depthDegrees);
+}
+
+QString OtherCrossingCaption(AlmanacLabel label)
+{
+    return label == AlmanacLabel::albas || label == AlmanacLabel::Albal ? QStringLiteral("Altra alba")
+                                                                       : QStringLiteral("Altro tramonto");
+}
+
 QString HourName(const PlanetaryHour& hour)
 {
     return QString::fromLatin1(HourOfPlanet.at(hour.Planet));

@@ -11,6 +11,15 @@ namespace veltrano {
 // The reason as the window says it ("sempre sopra l'orizzonte", ...).
 QString MissingReasonText(MissingReason reason);
 
+// Why a twilight of the depth (degrees below the horizon) is missing: where
+// the Sun stays above that depth all day, "il Sole non scende a 18° sotto
+// l'orizzonte"; otherwise as MissingReasonText.
+QString TwilightMissingText(MissingReason reason, int depthDegrees);
+
+// "Altra alba" or "Altro tramonto": the caption of the other crossings of the
+// day beside a rising or a setting label.
+QString OtherCrossingCaption(AlmanacLabel label);
+
 // "Ora di Marte", "Ora del Sole", "Ora della Luna": the hour's name, with the
 // article the Sun and the Moon take.
 QString HourName(const PlanetaryHour& hour);

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 
 #include "app/engine/almanac_view.h"
-#include "astro/rise_set.h"
+#include "astro/horizon_events.h"
 #include "astro/types.h"
 
 namespace veltrano {
@@ -17,17 +16,16 @@ struct DayEvent {
 
 enum class PassEvent { Rising, Transit, Setting };
 
-// The pass of the universal day that begins at the whole day given.
-using PassLookup = std::function<astro::DayPass(astro::TDateTime universalDay)>;
+// The first event of the kind among a local day's events, or why the day
+// has none: the body keeps one side of the altitude the whole day through,
+// or it crosses it that day the other way only (the Moon, about once a
+// month), or, for a transit, the day has none (the Moon's day is longer).
+DayEvent FirstEvent(PassEvent which, const astro::SpanEvents& day);
 
-// The first event of the kind at or after `from` and before `to` (universal
-// instants, a span of a day or two), chosen among the passes of the universal
-// days that the span touches and the days beside them: a local day far from
-// Greenwich takes its sunrise from the universal day before, and an event
-// near 00:00 UT may come out of either day's pass. When none falls within
-// the span: the side of the horizon that the body keeps on the universal day
-// of the span's middle, or NoneThisDay where it crosses it on other days.
-DayEvent FirstEventBetween(PassEvent which, astro::TDateTime from, astro::TDateTime to,
-                           const PassLookup& pass);
+// The first event of the kind after an instant, among the events of two
+// consecutive local days; when neither has one after it, why the later day
+// has none.
+DayEvent FirstEventAfter(PassEvent which, astro::TDateTime after, const astro::SpanEvents& day,
+                         const astro::SpanEvents& nextDay);
 
 }  // namespace veltrano

@@ -33,16 +33,17 @@ DayHourList PlanetaryHoursOfDay(const HoursBasis& basis, std::uint8_t ruler,
         return basis.FirstHourInstant + (minutes - first) / 1440;
     };
 
-    DayHourList hours;
+    const int count = basis.NightHourMinutes ? PlanetaryHoursPerDay : PlanetaryHoursPerDay / 2;
+    DayHourList hours(static_cast<std::size_t>(count));
     double t = first;  // minutes since midnight on the clock of the first hour
     std::uint8_t planet = ruler;
-    for (int r = 1; r <= PlanetaryHoursPerDay; ++r) {
+    for (int r = 1; r <= count; ++r) {
         PlanetaryHour& hour = hours[static_cast<std::size_t>(r - 1)];
         hour.Number = r;
         hour.Planet = planet;
         hour.Start = instant(t);
         hour.ClockStartMinutes = t + (offset(hour.Start) - firstOffset);
-        t += r <= 12 ? basis.DayHourMinutes : basis.NightHourMinutes;
+        t += r <= 12 ? basis.DayHourMinutes : *basis.NightHourMinutes;
         hour.End = instant(t);
         planet = static_cast<std::uint8_t>((planet + 1) % PlanetNames.size());
     }
@@ -72,7 +73,10 @@ DayHours Almanac::PlanetaryHoursOf(astro::TDateTime D)
     if (hoursMissing) {
         day.missing = hoursMissing;
     } else {
-        const HoursBasis basis{FirstHourStart, FirstHourInstant, DayHourMinutes, NightHourMinutes};
+        day.missing = nightHoursMissing;
+        std::optional<double> night;
+        if (!nightHoursMissing) night = NightHourMinutes;
+        const HoursBasis basis{FirstHourStart, FirstHourInstant, DayHourMinutes, night};
         day.hours = PlanetaryHoursOfDay(basis, DayRulers[static_cast<std::size_t>(DayOfTheWeek(D) - 1)],
                                         *callZone_);
     }
@@ -116,7 +120,7 @@ std::array<QString, PlanetaryHoursPerDay> Almanac::HourColumn(const DayHourList&
                                      hours.back().ClockStartMinutes);
     return hourColumns_.Get(key, [&] {
         std::array<QString, PlanetaryHoursPerDay> texts = HourStartTexts(hours);
-        for (std::size_t i = 0; i < texts.size(); ++i)
+        for (std::size_t i = 0; i < hours.size(); ++i)
             texts[i] += u' ' + QString::fromLatin1(PlanetNames[hours[i].Planet]);
         return texts;
     });

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include <QDate>
 #include <QString>
@@ -28,21 +29,24 @@ struct PlanetaryHour {
     bool Daytime() const { return Number <= 12; }
 };
 
-using DayHourList = std::array<PlanetaryHour, PlanetaryHoursPerDay>;
+// A day's hours in order: all 24, or the twelve day hours alone where the
+// night after them does not end.
+using DayHourList = std::vector<PlanetaryHour>;
 
 // What a day's hours are built from: its sunrise on the clock with the
 // seconds dropped, that minute as a universal instant, and the lengths of
-// one day hour and one night hour in minutes of real time.
+// one day hour and one night hour in minutes of real time (none where the
+// night does not end).
 struct HoursBasis {
     HourMinute FirstHourStart;
     astro::TDateTime FirstHourInstant = 0;
     double DayHourMinutes = 0;
-    double NightHourMinutes = 0;
+    std::optional<double> NightHourMinutes;
 };
 
-// The 24 hours of a day: twelve of DayHourMinutes from the first hour's
-// start, then twelve of NightHourMinutes, the planets following their cycle
-// from the weekday's ruler. Each start is read on the zone's clock at its
+// The hours of a day: twelve of DayHourMinutes from the first hour's start,
+// then, where the night ends, twelve of NightHourMinutes, the planets
+// following their cycle from the weekday's ruler. Each start is read on the zone's clock at its
 // own instant, so the clock readings jump with the clocks at night.
 DayHourList PlanetaryHoursOfDay(const HoursBasis& basis, std::uint8_t ruler,
                                 const ZoneRuleSource& zone);
@@ -51,8 +55,8 @@ DayHourList PlanetaryHoursOfDay(const HoursBasis& basis, std::uint8_t ruler,
 // even) only for display; past midnight the hour starts from 00 again.
 std::array<QString, PlanetaryHoursPerDay> HourStartTexts(const DayHourList& hours);
 
-// The planetary hours of one day, or why it has none (no sunrise, or no
-// sunset or next sunrise after it).
+// The planetary hours of one day, and why it has none (no sunrise, or no
+// sunset after it) or only its day hours (no sunrise after that sunset).
 struct DayHours {
     QDate date;
     std::optional<DayHourList> hours;

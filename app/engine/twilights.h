@@ -15,6 +15,7 @@ struct ClockedEvent : DayEvent {
 struct Twilight {
     ClockedEvent dawn;
     ClockedEvent dusk;
+    int depthDegrees = 0;  // of the Sun's centre below the horizon: 6, 12 or 18
 };
 
 // The three twilights of a local day: the Sun's centre at -6, -12 and -18

@@ -212,6 +212,10 @@ private:
     void SetColumnWidth(AlmanacGrid grid, int column, int width) override;
     void SetMissing(AlmanacLabel label, MissingReason reason) override;
     void SetTwilights(const Twilights& twilights) override;  // form1_twilights.cpp
+    void SetOtherCrossings(AlmanacLabel label,
+                           const std::vector<ClockedEvent>& others) override;  // form1_twilights.cpp
+    // A line added to a value label's tooltip, after what its value put there.
+    void AddToolTipLine(AlmanacLabel label, const QString& line);
 
     // The design (form1_design.cpp).
     void CreateDesign();

@@ -1,5 +1,6 @@
 // The Sun's twilights, as the tooltips of its rising and setting labels:
-// "Alba civile 06:41 · nautica 06:09 · astronomica 05:37".
+// "Alba civile 06:41 · nautica 06:09 · astronomica 05:37"; before them, the
+// day's other sunrise or sunset where it has one.
 
 #include <array>
 
@@ -29,22 +30,36 @@ constexpr TwilightLine Lines[] = {
 
 void TForm1::SetTwilights(const Twilights& twilights)
 {
-    const auto when = [&](const ClockedEvent& event) {
-        if (event.missing) return QStringLiteral("\u2014 (%1)").arg(MissingReasonText(*event.missing));
+    const auto when = [&](const ClockedEvent& event, int depth) {
+        if (event.missing)
+            return QStringLiteral("\u2014 (%1)").arg(TwilightMissingText(*event.missing, depth));
         return FormatDateTime(u"hh:nn", event.local, formats_);
     };
     const Twilight* depths[] = {&twilights.civil, &twilights.nautical, &twilights.astronomical};
     for (const TwilightLine& line : Lines) {
         QStringList parts;
         for (std::size_t i = 0; i < line.depths.size(); ++i)
-            parts << QString::fromUtf8(line.depths[i]) + u' ' + when(depths[i]->*line.side);
-        const QString text = QString::fromUtf8(line.event) + u' ' + parts.join(QStringLiteral(" \u00b7 "));
-        // Beside what the label's value put there: its design's hint, or why
-        // the value is missing.
-        CaptionLabel* label = valueLabels_[static_cast<std::size_t>(line.label)];
-        const QString before = label->toolTip();
-        label->setToolTip(before.isEmpty() ? text : before + u'\n' + text);
+            parts << QString::fromUtf8(line.depths[i]) + u' ' +
+                         when(depths[i]->*line.side, depths[i]->depthDegrees);
+        AddToolTipLine(line.label,
+                       QString::fromUtf8(line.event) + u' ' + parts.join(QStringLiteral(" \u00b7 ")));
     }
+}
+
+void TForm1::SetOtherCrossings(AlmanacLabel label, const std::vector<ClockedEvent>& others)
+{
+    QStringList times;
+    for (const ClockedEvent& other : others) times << FormatLongTime(other.local, formats_);
+    AddToolTipLine(label, OtherCrossingCaption(label) + u' ' + times.join(QStringLiteral(", ")));
+}
+
+void TForm1::AddToolTipLine(AlmanacLabel label, const QString& line)
+{
+    // Beside what the label's value put there: its design's hint, or why the
+    // value is missing.
+    CaptionLabel* shown = valueLabels_[static_cast<std::size_t>(label)];
+    const QString before = shown->toolTip();
+    shown->setToolTip(before.isEmpty() ? line : before + u'\n' + line);
 }
 
 }  // namespace veltrano

@@ -92,17 +92,17 @@ TEST_F(Cli, PrintsTheDayWithTheWindowsCaptions)
         "    Illuminazione:         0,5%\n"
         "    Fase:                  Luna nuova\n"
         "    Età lunare:            29,0 giorni\n"
-        "    Luna nuova:            11/01/24  11:58\n"
-        "    Primo quarto:          18/01/24  03:53\n"
-        "    Luna piena:            25/01/24  17:55\n"
-        "    Ultimo quarto:         02/02/24  23:19\n"
-        "    Alba:                  07:59:52\n"
-        "    Culmine:               12:18:18\n"
-        "    Tramonto:              16:43:23\n"
-        "    Apogeo:                29/01/24  08:15\n"
+        "    Luna nuova:            11/01/24  12:57\n"
+        "    Primo quarto:          18/01/24  04:52\n"
+        "    Luna piena:            25/01/24  18:54\n"
+        "    Ultimo quarto:         03/02/24  00:18\n"
+        "    Alba:                  07:58:38\n"
+        "    Culmine:               12:19:05\n"
+        "    Tramonto:              16:43:49\n"
+        "    Apogeo:                29/01/24  09:13\n"
         "  Sole\n"
         "    Alba:                  07:36:13\n"
-        "    Culmine:               12:17:17\n"
+        "    Culmine:               12:17:18\n"
         "    Tramonto:              16:58:38\n"
         "    Alba civile:           07:05:12\n"
         "    Alba nautica:          06:30:37\n"
@@ -114,13 +114,13 @@ TEST_F(Cli, PrintsTheDayWithTheWindowsCaptions)
         "    Ora magica diurna:     46,8 m\n"
         "    Durata notte:          14h 37m\n"
         "    Ora magica notturna:   73,1 m\n"
-        "    Perielio:              04/01/25  13:46\n"
+        "    Perielio:              04/01/25  14:45\n"
         "\n"
         "Stagioni\n"
-        "  Equinozio di Primavera:  20 marzo 2024  03:07\n"
-        "  Solstizio d'Estate:      20 giugno 2024  20:52\n"
-        "  Equinozio d'Autunno:     22 settembre 2024  12:44\n"
-        "  Solstizio d'Inverno:     21 dicembre 2024  09:21\n");
+        "  Equinozio di Primavera:  20 marzo 2024  04:06\n"
+        "  Solstizio d'Estate:      20 giugno 2024  22:50\n"
+        "  Equinozio d'Autunno:     22 settembre 2024  14:43\n"
+        "  Solstizio d'Inverno:     21 dicembre 2024  10:20\n");
     EXPECT_EQ(r.out, expected);
 }
 
@@ -183,7 +183,7 @@ TEST_F(Cli, FollowsTheLocaleAndTheZone)
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_TRUE(r.out.contains(QStringLiteral("    Illuminazione:         0.5%\n")));
     EXPECT_TRUE(r.out.contains(QStringLiteral("    Alba:                  06:36:13\n")));
-    EXPECT_TRUE(r.out.contains(QStringLiteral("  Solstizio d'Inverno:     21 December 2024  09:21\n")));
+    EXPECT_TRUE(r.out.contains(QStringLiteral("  Solstizio d'Inverno:     21 December 2024  09:20\n")));
 }
 
 TEST_F(Cli, PrintsOneJsonObjectThatExplainsItself)
@@ -208,9 +208,10 @@ TEST_F(Cli, PrintsOneJsonObjectThatExplainsItself)
     EXPECT_EQ(sun[QStringLiteral("day_length")][QStringLiteral("text")].toString(), QStringLiteral("9h 22m"));
     EXPECT_DOUBLE_EQ(sun[QStringLiteral("night_hour_length")][QStringLiteral("minutes")].toDouble(), 877.0 / 12);
 
-    // Dynamical time as the window shows it, and the real instant a minute or so earlier.
+    // The zone's clock as the window shows it, the instant as computed in dynamical time,
+    // and the real instant a minute or so earlier.
     const QJsonObject newMoon = json[QStringLiteral("next_phases")][QStringLiteral("new")].toObject();
-    EXPECT_EQ(newMoon[QStringLiteral("text")].toString(), QStringLiteral("11/01/24  11:58"));
+    EXPECT_EQ(newMoon[QStringLiteral("text")].toString(), QStringLiteral("11/01/24  12:57"));
     EXPECT_TRUE(newMoon[QStringLiteral("computed")].toString().startsWith(QStringLiteral("2024-01-11T11:58:28")));
     EXPECT_TRUE(newMoon[QStringLiteral("utc")].toString().startsWith(QStringLiteral("2024-01-11T11:57:")));
     EXPECT_NEAR(newMoon[QStringLiteral("delta_t_seconds")].toDouble(), 69.2, 0.05);
@@ -270,12 +271,14 @@ TEST_F(Cli, APolarDayShowsEveryValueThatExists)
     const Result text = Run(Polar + QStringList{QStringLiteral("--week")});
     EXPECT_EQ(text.exitCode, 0);
     EXPECT_EQ(text.err, QString());
-    EXPECT_TRUE(text.out.contains(QStringLiteral("    Luna piena:            22/06/24  01:09\n")));
+    EXPECT_TRUE(text.out.contains(QStringLiteral("    Luna piena:            22/06/24  03:07\n")));
     EXPECT_TRUE(text.out.contains(QString::fromUtf8("    Tramonto:              — (sempre sopra l'orizzonte)\n")));
-    // Nor does it go below any twilight's depth.
-    for (const char* twilight : {"Alba civile:           ", "Alba astronomica:      ", "Tramonto nautico:      ",
-                                 "Tramonto astronomico:  "})
-        EXPECT_TRUE(text.out.contains(QStringLiteral("    %1— (sempre sopra l'orizzonte)\n").arg(QString::fromUtf8(twilight))))
+    // Nor does it go down to any twilight's depth.
+    for (const auto& [twilight, depth] : {std::pair{"Alba civile:           ", 6}, {"Alba astronomica:      ", 18},
+                                          {"Tramonto nautico:      ", 12}, {"Tramonto astronomico:  ", 18}})
+        EXPECT_TRUE(text.out.contains(QString::fromUtf8("    %1— (il Sole non scende a %2° sotto l'orizzonte)\n")
+                                          .arg(QString::fromUtf8(twilight))
+                                          .arg(depth)))
             << twilight;
     EXPECT_TRUE(text.out.contains(QStringLiteral("Solstizio d'Estate:")));
     EXPECT_TRUE(text.out.contains(QString::fromUtf8("\n  Venerdi 21: — (sempre sopra l'orizzonte)\n")));
@@ -286,7 +289,7 @@ TEST_F(Cli, APolarDayShowsEveryValueThatExists)
                                QString::fromUtf8("Tromsø")});
     EXPECT_EQ(tromso.exitCode, 0);
     EXPECT_TRUE(tromso.out.contains(QString::fromUtf8("    Alba:                  — (sempre sotto l'orizzonte)\n")));
-    EXPECT_TRUE(tromso.out.contains(QStringLiteral("    Perielio:              04/01/25  13:46\n")));
+    EXPECT_TRUE(tromso.out.contains(QStringLiteral("    Perielio:              04/01/25  14:45\n")));
     const Result now = Run({QStringLiteral("--now"), QStringLiteral("--at"), QStringLiteral("2024-12-16T12:00"),
                             QStringLiteral("--place"), QStringLiteral("tromso"), QStringLiteral("--json")});
     EXPECT_EQ(now.exitCode, 0);
@@ -631,3 +634,71 @@ TEST_F(Cli, APipeInPlaceOfAFileNeverHangs)
 }
 
 }  // namespace
+
+// Days whose sky the report once got wrong, each a line of the text report
+// as a user reads it.
+TEST_F(Cli, TheDaysThatWentWrongReadTrue)
+{
+    struct Case {
+        const char* zone;
+        QStringList arguments;
+        QStringList lines;  // each found in the report, blanks folded
+    };
+    const Case cases[] = {
+        // Every instant on Rome's clock: the full moon at 01:28 UT, the first
+        // quarter at 05:42:42 UT.
+        {"Europe/Rome",
+         {"--date", "2026-12-16", "--place", "Roma"},
+         {"Luna piena: 24/12/26 02:28", "Primo quarto: 17/12/26 06:42"}},
+        // The day after a late new moon waxes.
+        {"Europe/Rome", {"--date", "2027-01-08", "--place", "Roma"}, {"Fase: Crescente"}},
+        // The sunset that closes the day's daylight, and the one that closed
+        // the day before's.
+        {"Atlantic/Reykjavik",
+         {"--date", "2024-06-28", "--lat", "64.1466", "--lon", "-21.9426"},
+         {"Tramonto: 23:59:", "Altro tramonto: 00:00:", "Durata giorno: 20h 58m"}},
+        // The last sunrise before the polar night: a day of 53 minutes, and
+        // a night that does not end.
+        {"Europe/Oslo",
+         {"--date", "2024-11-26", "--lat", "69.6492", "--lon", "18.9553"},
+         {"Durata giorno: 0h 5", "Durata notte: — (sempre sotto l'orizzonte)"}},
+        // A June night in Amsterdam never gets dark enough for the
+        // astronomical twilight, though the Sun sets.
+        {"Europe/Amsterdam",
+         {"--date", "2024-06-21", "--lat", "52.3676", "--lon", "4.9041"},
+         {"Alba astronomica: — (il Sole non scende a 18° sotto l'orizzonte)"}},
+        // The Sun culminates every day near the date line.
+        {"Pacific/Fiji", {"--date", "2024-09-20", "--lat", "-18.1416", "--lon", "178.4419"}, {"Culmine: 11:59:"}},
+        // Anchorage: one moonset, in the afternoon, none just after midnight.
+        {"America/Anchorage",
+         {"--date", "2024-02-09", "--lat", "61.2181", "--lon", "-149.9003"},
+         {"Tramonto: 17:00:"}},
+    };
+    for (const Case& c : cases) {
+        env_.insert(QStringLiteral("TZ"), QString::fromLatin1(c.zone));
+        const Result result = Run(c.arguments);
+        ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+        const QString report = result.out.simplified();
+        for (const QString& line : c.lines)
+            EXPECT_TRUE(report.contains(line)) << c.zone << ": " << line.toStdString() << "\n"
+                                               << result.out.toStdString();
+    }
+}
+
+// A day whose night does not end has its twelve day hours, and says why the
+// night has none.
+TEST_F(Cli, ADayWhoseNightDoesNotEndHasItsDayHours)
+{
+    env_.insert(QStringLiteral("TZ"), QStringLiteral("Europe/Oslo"));
+    const Result result = Run({"--date", "2024-11-26", "--lat", "69.6492", "--lon", "18.9553", "--json", "--week"});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    const QJsonObject day = Json(result);
+    EXPECT_FALSE(day["sun"]["day_length"].isNull());
+    EXPECT_TRUE(day["sun"]["night_length"].isNull());
+    EXPECT_EQ(day["sun"]["missing"]["night_length"].toString(), QStringLiteral("always_below"));
+    for (const QJsonValue& weekday : day["week"].toArray()) {
+        if (weekday["date"].toString() != QStringLiteral("2024-11-26")) continue;
+        EXPECT_EQ(weekday["hours"].toArray().size(), 12);
+        EXPECT_EQ(weekday["missing"].toString(), QStringLiteral("always_below"));
+    }
+}

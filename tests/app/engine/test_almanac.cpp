@@ -46,10 +46,10 @@ TEST_F(AlmanacTest, FullModeWritesEveryValueInTheOrderOfItsSteps)
     EXPECT_EQ(view_.moonDate, EncodeDate(2024, 1, 11));
     EXPECT_EQ(view_.Label(AlmanacLabel::LabelPercentualeLuna), QStringLiteral("0,5%"));
     EXPECT_EQ(view_.Label(AlmanacLabel::EtaLunare), QStringLiteral("29,0 giorni"));
-    EXPECT_EQ(view_.Label(AlmanacLabel::lunanuova), QStringLiteral("11/01/24  11:58"));
+    EXPECT_EQ(view_.Label(AlmanacLabel::lunanuova), QStringLiteral("11/01/24  12:57"));
     EXPECT_EQ(view_.Label(AlmanacLabel::albas), QStringLiteral("07:36:13"));
     EXPECT_EQ(view_.Label(AlmanacLabel::tramontos), QStringLiteral("16:58:38"));
-    EXPECT_EQ(view_.Label(AlmanacLabel::culmines), QStringLiteral("12:17:17"));
+    EXPECT_EQ(view_.Label(AlmanacLabel::culmines), QStringLiteral("12:17:18"));
     EXPECT_EQ(view_.Label(AlmanacLabel::DurataGiorno), QStringLiteral("9h 22m"));
     EXPECT_EQ(view_.Label(AlmanacLabel::duratanotte), QStringLiteral("14h 37m"));
     EXPECT_EQ(view_.Label(AlmanacLabel::LabelOraMagica), QStringLiteral("46,8 m"));
@@ -133,26 +133,28 @@ INSTANTIATE_TEST_SUITE_P(
         PhaseWordCase{2024, 1, 25, "Luna piena"},  // full moon at 17:55 of the day
         PhaseWordCase{2024, 1, 15, "Crescente"},
         PhaseWordCase{2024, 2, 1, "Calante"},
-        // new moon at 23:00 the day before: the least lit of three days, and
-        // no phase instant on the day: no word, whatever a day before showed
-        PhaseWordCase{2024, 2, 10, ""},
-        PhaseWordCase{2027, 1, 8, ""},
+        // new moon at 23:59 the day before on Rome's clock: the least lit of
+        // three days, and no phase instant on the day: the Moon draws away
+        // from the Sun, whatever a day before showed
+        PhaseWordCase{2024, 2, 10, "Crescente"},
+        PhaseWordCase{2027, 1, 8, "Crescente"},
         // full moon at 23:49 the day before: the most lit of three days
         PhaseWordCase{2024, 4, 24, "Calante"}));
 
 TEST_F(AlmanacTest, SeasonsShowTheFirstInstantAtOrAfterTheDay)
 {
-    almanac_.UpdateAlmanac(true, EncodeDate(2024, 3, 20));  // equinox at 03:07 of the day
-    EXPECT_EQ(view_.Label(AlmanacLabel::primavera), QStringLiteral("20 marzo 2024  03:07"));
+    // Each on Rome's clock: the equinox at 03:06 UT of the day.
+    almanac_.UpdateAlmanac(true, EncodeDate(2024, 3, 20));
+    EXPECT_EQ(view_.Label(AlmanacLabel::primavera), QStringLiteral("20 marzo 2024  04:06"));
     EXPECT_EQ(view_.Label(AlmanacLabel::primavera1), view_.Label(AlmanacLabel::primavera));
-    EXPECT_EQ(view_.Label(AlmanacLabel::estate), QStringLiteral("20 giugno 2024  20:52"));
+    EXPECT_EQ(view_.Label(AlmanacLabel::estate), QStringLiteral("20 giugno 2024  22:50"));
 
     almanac_.UpdateAlmanac(true, EncodeDate(2024, 3, 21));  // the day after it
-    EXPECT_EQ(view_.Label(AlmanacLabel::primavera), QStringLiteral("20 marzo 2025  09:02"));
+    EXPECT_EQ(view_.Label(AlmanacLabel::primavera), QStringLiteral("20 marzo 2025  10:01"));
     EXPECT_EQ(view_.instants.at(AlmanacLabel::primavera), astro::SeasonStartTime(2025, astro::Spring));
 
     almanac_.UpdateAlmanac(true, EncodeDate(2024, 12, 25));  // after the December solstice
-    EXPECT_EQ(view_.Label(AlmanacLabel::inverno), QStringLiteral("21 dicembre 2025  15:04"));
+    EXPECT_EQ(view_.Label(AlmanacLabel::inverno), QStringLiteral("21 dicembre 2025  16:03"));
     EXPECT_EQ(view_.Label(AlmanacLabel::inverno1), view_.Label(AlmanacLabel::inverno));
     for (const AlmanacLabel label : {AlmanacLabel::primavera, AlmanacLabel::estate, AlmanacLabel::autunno})
         EXPECT_TRUE(view_.Label(label).contains(QStringLiteral("2025"))) << ControlName(label);
@@ -168,7 +170,7 @@ TEST_F(AlmanacTest, PerihelionIsInEarlyJanuary)
     almanac_.UpdateAlmanac(true, EncodeDate(2024, 1, 11));
     f = DecodeDateTime(view_.instants.at(AlmanacLabel::perielio));
     EXPECT_EQ(f.Year, 2025);
-    EXPECT_EQ(view_.Label(AlmanacLabel::perielio), QStringLiteral("04/01/25  13:46"));
+    EXPECT_EQ(view_.Label(AlmanacLabel::perielio), QStringLiteral("04/01/25  14:45"));
 }
 
 // At 78° N in June the Sun does not set: its rising and setting and what is

@@ -33,7 +33,9 @@ TEST_F(AlmanacDates, EveryDayNearBothEndsOfTheRangeComputes)
         const QDate date = LastAlmanacDate().addDays(-back);
         EXPECT_NO_THROW(Refresh(date)) << date.toString(Qt::ISODate).toStdString();
     }
-    EXPECT_EQ(view_.Label(AlmanacLabel::primavera), QStringLiteral("20 marzo 9999  01:57"));
+    // The last equinox, on the clock through the Delta T of that far year:
+    // some two and a half days.
+    EXPECT_EQ(view_.Label(AlmanacLabel::primavera), QStringLiteral("17 marzo 9999  15:30"));
     for (int ahead = 0; ahead < 40; ++ahead) {
         const QDate date = FirstAlmanacDate().addDays(ahead);
         EXPECT_NO_THROW(Refresh(date)) << date.toString(Qt::ISODate).toStdString();

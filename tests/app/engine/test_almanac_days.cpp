@@ -1,6 +1,7 @@
 // One Almanac asked about day after day gives what a fresh Almanac gives for
 // each day alone: every text, every instant to the last bit, every missing
 // value and the shared values, also across changes of the site.
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <string>
@@ -11,10 +12,11 @@
 #include <gtest/gtest.h>
 
 #include "app/engine/almanac.h"
+#include "app/engine/local_time.h"
 #include "astro/apsides.h"
 #include "astro/calendar.h"
 #include "astro/errors.h"
-#include "astro/rise_set.h"
+#include "astro/horizon_events.h"
 
 namespace veltrano {
 namespace {
@@ -182,9 +184,9 @@ TEST_F(AlmanacDays, DaysWithoutHoursAreTheSameDayByDay)
     });
 }
 
-// The instants shown are those of the astronomy asked directly, for the
-// universal day each falls on: at Sydney the sunrise of a local date is that
-// of the universal day before it.
+// The instants shown are those of the astronomy asked directly about the
+// local day, to the last bit: at Sydney the sunrise of a local date falls on
+// the universal day before it.
 TEST_F(AlmanacDays, AReusedAlmanacShowsTheInstantsOfTheAstronomy)
 {
     TraceView view;
@@ -202,18 +204,25 @@ TEST_F(AlmanacDays, AReusedAlmanacShowsTheInstantsOfTheAstronomy)
         almanac.UpdateAlmanac(true, D);
         almanac.FillPlanetaryHours(D);
         const auto at = [&](AlmanacLabel label) { return view.instants[static_cast<std::size_t>(label)]; };
-        const auto expect = [&](AlmanacLabel label, bool sun, astro::RiseSetEvent event) {
+        const auto events = [&](bool sun) {
+            astro::BodyTrack track(sun);
+            return astro::EventsBetween(track, astro::Rising, UniversalFromLocal(D, zone),
+                                        UniversalFromLocal(D + 1, zone), lat, lon);
+        };
+        const auto expect = [&](AlmanacLabel label, const std::vector<TDateTime>& instants) {
             const TDateTime t = at(label);
             if (t == 0) return;  // none that day
-            EXPECT_EQ(Bits(t), Bits(astro::RiseSetTransit(sun, event, std::floor(t), lat, lon)))
+            EXPECT_TRUE(std::any_of(instants.begin(), instants.end(),
+                                    [&](TDateTime e) { return Bits(e) == Bits(t); }))
                 << ControlName(label) << ' ' << i;
         };
-        expect(AlmanacLabel::albas, true, astro::Rising);
-        expect(AlmanacLabel::tramontos, true, astro::Setting);
-        expect(AlmanacLabel::culmines, true, astro::Transit);
-        expect(AlmanacLabel::Albal, false, astro::Rising);
-        expect(AlmanacLabel::Culminel, false, astro::Transit);
-        expect(AlmanacLabel::tramontol, false, astro::Setting);
+        const astro::SpanEvents sun = events(true), moon = events(false);
+        expect(AlmanacLabel::albas, sun.Risings);
+        expect(AlmanacLabel::tramontos, sun.Settings);
+        expect(AlmanacLabel::culmines, sun.Transits);
+        expect(AlmanacLabel::Albal, moon.Risings);
+        expect(AlmanacLabel::Culminel, moon.Transits);
+        expect(AlmanacLabel::tramontol, moon.Settings);
         if (std::floor(at(AlmanacLabel::albas)) == D - 1) ++sunrisesOfTheDayBefore;
         EXPECT_EQ(at(AlmanacLabel::perielio), astro::EarthPerihelionAfter(D)) << i;
         EXPECT_EQ(at(AlmanacLabel::apogeo), astro::LunarApogeeAfter(D)) << i;

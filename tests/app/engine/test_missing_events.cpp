@@ -60,11 +60,17 @@ TEST_P(MissingSunEvents, AreToldWithTheirReasonAndTheRestIsShown)
             EXPECT_EQ(view_.Label(label), Old) << ControlName(label);  // no text instead
         }
     }
-    // A missing sunrise, sunset or next sunrise leaves the shared values as they were.
-    EXPECT_FALSE(almanac_.sharedValuesKnown);
-    EXPECT_EQ(almanac_.FirstHourStart.Hour, 99);
-    EXPECT_EQ(almanac_.DayHourMinutes, -1);
+    // A missing sunrise or sunset after it leaves the shared values as they
+    // were; a day whose night does not end has its day hours alone.
+    const bool dayHours = c.missing.count(L::DurataGiorno) == 0;
+    EXPECT_EQ(almanac_.sharedValuesKnown, dayHours);
+    if (!dayHours) {
+        EXPECT_EQ(almanac_.FirstHourStart.Hour, 99);
+        EXPECT_EQ(almanac_.DayHourMinutes, -1);
+    }
     EXPECT_EQ(almanac_.NightHourMinutes, -1);
+    EXPECT_EQ(almanac_.nightHoursMissing, c.missing.count(L::duratanotte) ? std::optional(c.missing.at(L::duratanotte))
+                                                                           : std::nullopt);
 
     // What does not depend on the place is shown as it is in Rome; the
     // Moon's events are there or told missing.

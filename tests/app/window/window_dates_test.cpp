@@ -17,7 +17,8 @@ TEST_F(CalendarDaysTest, EndsOnTheLastDayThatComputes)
     TForm1& form = Start();
     form.MonthCalendar1->setSelectedDate(LastAlmanacDate());
     EXPECT_TRUE(Errors().isEmpty()) << Errors().join(u'\n').toStdString();
-    EXPECT_EQ(form.primavera->Caption(), QStringLiteral("20 marzo 9999  01:57"));
+    // On the clock through that far year's Delta T, some two and a half days.
+    EXPECT_EQ(form.primavera->Caption(), QStringLiteral("17 marzo 9999  15:30"));
     form.MonthCalendar1->setSelectedDate(LastAlmanacDate().addDays(1));
     EXPECT_EQ(form.MonthCalendar1->selectedDate(), LastAlmanacDate());
     EXPECT_EQ(form.MonthCalendar1->maximumDate(), LastAlmanacDate());

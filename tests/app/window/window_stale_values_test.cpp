@@ -160,9 +160,10 @@ TEST_F(StaleValuesTest, AFailedRefreshLeavesNoValueOfAnotherDay)
     EXPECT_EQ(form.perielio->toolTip(), "Minima distanza tra la Terra e il Sole");
 }
 
-TEST_F(StaleValuesTest, ADayWithoutAPhaseWordShowsNone)
+TEST_F(StaleValuesTest, TheDayAfterALateNewMoonWaxes)
 {
-    // 8 January 2027 has no word, whatever day was shown before it.
+    // 8 January 2027 is less lit than the days either side of it (the new
+    // moon came at 21:24 of the 7th): it waxes, whatever day was shown before.
     for (const QDate before : {QDate(2027, 1, 24), QDate(2027, 1, 7)}) {
         SCOPED_TRACE(before.toString(Qt::ISODate).toStdString());
         form_.reset();
@@ -174,7 +175,7 @@ TEST_F(StaleValuesTest, ADayWithoutAPhaseWordShowsNone)
         days->setFocus();
         while (form.MonthCalendar1->selectedDate() > QDate(2027, 1, 8)) QTest::keyClick(days, Qt::Key_Left);
         while (form.MonthCalendar1->selectedDate() < QDate(2027, 1, 8)) QTest::keyClick(days, Qt::Key_Right);
-        EXPECT_TRUE(form.fase->Caption().isEmpty()) << form.fase->Caption().toStdString();
+        EXPECT_EQ(form.fase->Caption(), QStringLiteral("Crescente"));
     }
 }
 

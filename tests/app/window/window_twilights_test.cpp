@@ -37,10 +37,28 @@ TEST_F(TwilightsTest, ANightThatDoesNotComeSaysWhyBesideTheMissingValue)
     form.Edit1->setText(QStringLiteral("+69:39:00"));
     form.Edit2->setText(QStringLiteral("+18:57:00"));
     ASSERT_TRUE(Errors().isEmpty()) << Errors().join('\n').toStdString();
-    const QString above = QString::fromUtf8("— (sempre sopra l'orizzonte)");
+    const auto above = [](int depth) {
+        return QString::fromUtf8("— (il Sole non scende a %1° sotto l'orizzonte)").arg(depth);
+    };
     EXPECT_EQ(form.tramontos->toolTip(),
-              QString::fromUtf8("sempre sopra l'orizzonte\nTramonto civile %1 · nautico %1 · astronomico %1").arg(above));
+              QString::fromUtf8("sempre sopra l'orizzonte\nTramonto civile %1 · nautico %2 · astronomico %3")
+                  .arg(above(6), above(12), above(18)));
 }
 
 }  // namespace
+// Near the polar circle in midsummer the Sun sets just before midnight: the
+// sunset shown closes the day's daylight, and the one just after the midnight
+// before, which closed the day before's, is told in the tooltip.
+TEST_F(TwilightsTest, ADayWithTwoSunsetsShowsTheOneThatClosesItsDaylight)
+{
+    today_ = QDate(2024, 6, 27);
+    TForm1& form = Start();
+    form.Edit1->setText(QStringLiteral("+65:30:00"));
+    form.Edit2->setText(QStringLiteral("+20:00:00"));
+    ASSERT_TRUE(Errors().isEmpty()) << Errors().join('\n').toStdString();
+    EXPECT_EQ(form.tramontos->Caption(), QStringLiteral("23:59:23"));
+    EXPECT_TRUE(form.tramontos->toolTip().contains(QStringLiteral("Altro tramonto 00:01:43")))
+        << form.tramontos->toolTip().toStdString();
+}
+
 }  // namespace veltrano::testing

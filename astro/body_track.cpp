@@ -1,0 +1,83 @@
+#include "astro/body_track.h"
+
+#include <cmath>
+
+#include "astro/delta_t.h"
+#include "astro/fp_check.h"
+#include "astro/moon_position.h"
+#include "astro/sidereal_time.h"
+#include "astro/sun.h"
+#include "astro/topocentric.h"
+
+namespace astro {
+
+namespace {
+
+// Sidereal degrees a universal day; the equation of the equinoxes changes by
+// far less than an arc second in half a day.
+constexpr Extended SiderealDegreesPerDay = 360.98564736629L;
+
+// Places kept before the track forgets them all: a run over many days asks
+// for a few new ones a day and does not come back to old ones.
+constexpr std::size_t MostNodes = 64;
+
+// Right ascension b moved by whole turns to lie within half a turn of a.
+Extended Beside(Extended a, Extended b)
+{
+    return b - 360 * std::round((b - a) / 360);
+}
+
+// The cubic through y[0..3] at -1, 0, 1, 2, evaluated at p.
+Extended Cubic(const Extended (&y)[4], Extended p)
+{
+    return y[0] * (-p * (p - 1) * (p - 2) / 6) + y[1] * ((p + 1) * (p - 1) * (p - 2) / 2) +
+           y[2] * (-(p + 1) * p * (p - 2) / 2) + y[3] * ((p + 1) * p * (p - 1) / 6);
+}
+
+}  // namespace
+
+BodyTrack::Place BodyTrack::Node(long long index)
+{
+    if (const auto it = nodes_.find(index); it != nodes_.end()) return it->second;
+    if (nodes_.size() >= MostNodes) nodes_.clear();
+
+    const TDateTime universal = static_cast<TDateTime>(index * Step);
+    const TDateTime dynamical = DynamicalFromUniversal(universal);
+    SkyPosition position;
+    Place place{};
+    if (sun_) {
+        SolarPosition(position, dynamical);
+    } else {
+        LunarPosition(position, dynamical);
+        place.HorizontalParallax = HorizontalParallaxDegrees(position.Distance);
+    }
+    place.RightAscension = position.RightAscension;
+    place.Declination = position.Declination;
+    place.SiderealTime = GreenwichSiderealTime(universal);
+    return nodes_.emplace(index, place).first->second;
+}
+
+BodyTrack::Place BodyTrack::At(TDateTime universal)
+{
+    FloatingPointScope scope;
+    const Extended steps = static_cast<Extended>(universal) / Step;
+    const long long k = static_cast<long long>(std::floor(steps));
+    const Extended p = steps - static_cast<Extended>(k);
+
+    Extended alpha[4], delta[4], parallax[4];
+    for (int i = 0; i < 4; ++i) {
+        const Place node = Node(k - 1 + i);
+        alpha[i] = i == 0 ? node.RightAscension : Beside(alpha[i - 1], node.RightAscension);
+        delta[i] = node.Declination;
+        parallax[i] = node.HorizontalParallax;
+    }
+    const Place start = Node(k);
+    Place place{Cubic(alpha, p), Cubic(delta, p), Cubic(parallax, p),
+                start.SiderealTime + SiderealDegreesPerDay * p * Step};
+    scope.Check();
+    RequireFinite(place.RightAscension);
+    RequireFinite(place.Declination);
+    return place;
+}
+
+}  // namespace astro
