@@ -1,6 +1,7 @@
 #include "astro/body_track.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "astro/delta_t.h"
 #include "astro/fp_check.h"
@@ -17,9 +18,11 @@ namespace {
 // far less than an arc second in half a day.
 constexpr Extended SiderealDegreesPerDay = 360.98564736629L;
 
-// Places kept before the track forgets them all: a run over many days asks
-// for a few new ones a day and does not come back to old ones.
+// Places kept before the track forgets those far from the one asked: a run
+// over many days asks for a few new ones a day and does not come back to old
+// ones, while the days around it share theirs.
 constexpr std::size_t MostNodes = 64;
+constexpr long long NearNodes = 16;
 
 // Right ascension b moved by whole turns to lie within half a turn of a.
 Extended Beside(Extended a, Extended b)
@@ -39,7 +42,9 @@ Extended Cubic(const Extended (&y)[4], Extended p)
 BodyTrack::Place BodyTrack::Node(long long index)
 {
     if (const auto it = nodes_.find(index); it != nodes_.end()) return it->second;
-    if (nodes_.size() >= MostNodes) nodes_.clear();
+    if (nodes_.size() >= MostNodes) {
+        std::erase_if(nodes_, [&](const auto& node) { return std::llabs(node.first - index) > NearNodes; });
+    }
 
     const TDateTime universal = static_cast<TDateTime>(index * Step);
     const TDateTime dynamical = DynamicalFromUniversal(universal);
@@ -64,16 +69,21 @@ BodyTrack::Place BodyTrack::At(TDateTime universal)
     const long long k = static_cast<long long>(std::floor(steps));
     const Extended p = steps - static_cast<Extended>(k);
 
-    Extended alpha[4], delta[4], parallax[4];
-    for (int i = 0; i < 4; ++i) {
-        const Place node = Node(k - 1 + i);
-        alpha[i] = i == 0 ? node.RightAscension : Beside(alpha[i - 1], node.RightAscension);
-        delta[i] = node.Declination;
-        parallax[i] = node.HorizontalParallax;
+    // Neighbouring instants, asked one after another, share their four places.
+    if (!window_ || window_->first != k) {
+        Window w;
+        for (int i = 0; i < 4; ++i) {
+            const Place node = Node(k - 1 + i);
+            w.alpha[i] = i == 0 ? node.RightAscension : Beside(w.alpha[i - 1], node.RightAscension);
+            w.delta[i] = node.Declination;
+            w.parallax[i] = node.HorizontalParallax;
+            if (i == 1) w.siderealTime = node.SiderealTime;
+        }
+        window_.emplace(k, w);
     }
-    const Place start = Node(k);
-    Place place{Cubic(alpha, p), Cubic(delta, p), Cubic(parallax, p),
-                start.SiderealTime + SiderealDegreesPerDay * p * Step};
+    const Window& w = window_->second;
+    Place place{Cubic(w.alpha, p), Cubic(w.delta, p), Cubic(w.parallax, p),
+                w.siderealTime + SiderealDegreesPerDay * p * Step};
     scope.Check();
     RequireFinite(place.RightAscension);
     RequireFinite(place.Declination);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <optional>
+#include <utility>
 
 #include "astro/types.h"
 
@@ -36,6 +38,14 @@ private:
 
     bool sun_;
     std::map<long long, Place> nodes_;
+    // The four places around the half day last asked about, by the index of
+    // its start: right ascensions made continuous, declinations, parallaxes,
+    // and the sidereal time at its start.
+    struct Window {
+        Extended alpha[4], delta[4], parallax[4];
+        Extended siderealTime;
+    };
+    std::optional<std::pair<long long, Window>> window_;
 };
 
 }  // namespace astro
