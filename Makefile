@@ -18,6 +18,7 @@ PACKAGES := g++ make cmake pkg-config qt6-base-dev qt6-qpa-plugins \
             python3-jsonschema \
             python3-icalendar \
             python3-ephem \
+            python3-erfa \
             khal \
             calcurse \
             lintian \

@@ -39,6 +39,7 @@ void SinCosDeg(Extended x, Extended& sine, Extended& cosine);
 // turn first.
 Extended CosTermRad(Extended x);
 Extended SinTermRad(Extended x);
+void SinCosTermRad(Extended x, Extended& sine, Extended& cosine);  // one reduction
 
 // Sines and cosines of the arguments of a periodic series: whole-number
 // combinations n[0] a[0] + n[1] a[1] + ... of up to five fundamental angles

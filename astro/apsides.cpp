@@ -8,10 +8,10 @@
 #include "astro/apsides_detail.h"
 #include "astro/apsis_terms.h"
 #include "astro/calendar.h"
+#include "astro/earth_distance.h"
 #include "astro/errors.h"
 #include "astro/fp_check.h"
 #include "astro/probe_search.h"
-#include "astro/vsop.h"
 
 namespace astro {
 
@@ -28,13 +28,6 @@ constexpr TDateTime kPerihelionProbeStep = 365.25;
 // Further than the corrected instant of a perihelion ever is from the
 // Earth's: a day at most over the whole calendar.
 constexpr TDateTime kCorrectionBound = 3;
-
-Extended EarthSunDistance(TDateTime t)
-{
-    TVSOPEarth earth;
-    earth.SetInstant(t);
-    return earth.Radius();
-}
 
 // The perihelion (or aphelion) of the anomalistic year chosen from the date,
 // from the barycentre's mean instant and the correction to the Earth's.
@@ -96,26 +89,25 @@ Extended EarthApsisCorrection(bool aphelion, Extended k)
 TDateTime EarthDistanceExtremum(TDateTime near)
 {
     // The distance is so flat there (it moves by some 4e-9 au, 600 m, in the
-    // hour either side) that the instant is sought where its slope vanishes:
-    // Newton's method on central differences, a few steps from an instant
-    // hours away. The Earth's monthly swing about the barycentre makes the
-    // curve no parabola, hence the steps; after one of less than kSettled the
-    // next would move the instant by less than a millisecond. Three or four
-    // steps do; the bound only ends the search for a date the arithmetic
+    // hour either side) that the instant is sought where its rate vanishes,
+    // by Newton's method on the rate, whose own rate the series gives too.
+    // The Earth's monthly swing about the barycentre bends the curve but
+    // never flattens it, so the steps shrink fast from an instant a day away:
+    // a step of s days leaves about s * s / 20 (the monthly term's third
+    // derivative over twice the second), so after one under kSettled the
+    // instant is within a tenth of a second. Two steps do from the corrected
+    // instant; the bound only ends the search for a date the arithmetic
     // cannot carry.
-    constexpr TDateTime kHalfSpan = 0.05;  // days either side
-    constexpr TDateTime kSettled = 1e-4;   // days: nine seconds
+    constexpr Extended kSettled = 0.005;  // days: seven minutes
     constexpr int kMaxSteps = 8;
-    TDateTime t = near;
+    Extended t = near;
     for (int steps = 0; steps < kMaxSteps; ++steps) {
-        const Extended before = EarthSunDistance(t - kHalfSpan);
-        const Extended at = EarthSunDistance(t);
-        const Extended after = EarthSunDistance(t + kHalfSpan);
-        const Extended step = (after - before) * kHalfSpan / (2 * (after - 2 * at + before));
-        t = static_cast<TDateTime>(t - step);
+        const EarthDistance distance = EarthSunDistance(static_cast<TDateTime>(t));
+        const Extended step = distance.PerDay / distance.PerDaySquared;
+        t -= step;
         if (std::fabs(step) < kSettled) break;
     }
-    return t;
+    return static_cast<TDateTime>(t);
 }
 
 }  // namespace detail
@@ -142,8 +134,8 @@ TDateTime LunarApogeeAfter(TDateTime date)
 TDateTime EarthPerihelionInstant(bool aphelion, TDateTime date)
 {
     FloatingPointScope scope;
-    // The corrected instant is hours from the Earth's; the solar theory gives
-    // it to minutes.
+    // The corrected instant is hours from the Earth's; the full radius series
+    // gives it to seconds.
     const TDateTime result = detail::EarthDistanceExtremum(CorrectedEarthApsis(aphelion, date));
     scope.Check();
     return RequireFinite(result);

@@ -23,8 +23,8 @@ Extended EarthMeanApsis(Extended k);
 // in days: good to several hours.
 Extended EarthApsisCorrection(bool aphelion, Extended k);
 
-// The instant at which the Earth's distance from the Sun, in the solar theory
-// the almanac uses, is least (or greatest) near the instant given.
+// The instant, in dynamical time, at which the Earth's distance from the Sun
+// in the full radius series is least (or greatest) near the instant given.
 TDateTime EarthDistanceExtremum(TDateTime near);
 
 }  // namespace astro::detail

@@ -81,6 +81,14 @@ void BM_LunarPhaseAfter(benchmark::State& state)
 }
 BENCHMARK(BM_LunarPhaseAfter)->Unit(benchmark::kMicrosecond);
 
+// The next perihelion, which every refresh of the window asks for.
+void BM_EarthPerihelionAfter(benchmark::State& state)
+{
+    TDateTime day = 45000;
+    for (auto _ : state) benchmark::DoNotOptimize(EarthPerihelionAfter(NextDay(day)));
+}
+BENCHMARK(BM_EarthPerihelionAfter)->Unit(benchmark::kMicrosecond);
+
 void BM_SeasonStartTime(benchmark::State& state)
 {
     int year = 1900;

@@ -18,9 +18,12 @@ constexpr std::array<const char*, 7> HourOfPlanet = {
     "Ora del Sole",   "Ora di Venere",  "Ora di Mercurio"};
 static_assert(HourOfPlanet.size() == PlanetNames.size());
 
-QString ClockText(astro::TDateTime universal, const LocaleFormats& formats, const ZoneRuleSource& zone)
+// The end of an hour on the zone's clock, the minute the week's table shows
+// for the next hour's start.
+QString EndText(const PlanetaryHour& hour, const LocaleFormats& formats)
 {
-    return FormatDateTime(u"hh:nn", UtcToLocal(universal, zone), formats);
+    const HourMinute end = ShownClockMinute(hour.ClockEndMinutes);
+    return FormatDateTime(u"hh:nn", (60.0 * end.Hour + end.Minute) / 1440, formats);
 }
 
 }  // namespace
@@ -52,14 +55,14 @@ QString HourName(const PlanetaryHour& hour)
     return QString::fromLatin1(HourOfPlanet.at(hour.Planet));
 }
 
-QString HourNowTitle(const HoursNow& now, const LocaleFormats& formats, const ZoneRuleSource& zone)
+QString HourNowTitle(const HoursNow& now, const LocaleFormats& formats)
 {
     QString title = QStringLiteral("Veltrano");
     if (!now.current) return title;
     QString name = HourName(now.current->hour);
     name[0] = name[0].toLower();
     return title + QStringLiteral(" — %1 fino alle %2")
-                       .arg(name, ClockText(now.current->hour.End, formats, zone));
+                       .arg(name, EndText(now.current->hour, formats));
 }
 
 QString NoHourNowText(const HoursNow& now)
@@ -69,11 +72,10 @@ QString NoHourNowText(const HoursNow& now)
         .arg(MissingReasonText(now.missing.value_or(MissingReason::NoneThisDay)));
 }
 
-QString HourBeganText(const HourInForce& hour, const LocaleFormats& formats,
-                      const ZoneRuleSource& zone)
+QString HourBeganText(const HourInForce& hour, const LocaleFormats& formats)
 {
     return QStringLiteral("%1, fino alle %2")
-        .arg(HourName(hour.hour), ClockText(hour.hour.End, formats, zone));
+        .arg(HourName(hour.hour), EndText(hour.hour, formats));
 }
 
 astro::TDateTime NextHourBoundary(const HoursNow& now, const ZoneRuleSource& zone)

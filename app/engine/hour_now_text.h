@@ -25,15 +25,15 @@ QString OtherCrossingCaption(AlmanacLabel label);
 QString HourName(const PlanetaryHour& hour);
 
 // "Veltrano — ora di Marte fino alle 14:23", or "Veltrano" when there is no
-// hour in progress; the end as the local clock shows it, seconds dropped.
-QString HourNowTitle(const HoursNow& now, const LocaleFormats& formats, const ZoneRuleSource& zone);
+// hour in progress; the end on the local clock, the minute the week's table
+// shows for the next hour's start.
+QString HourNowTitle(const HoursNow& now, const LocaleFormats& formats);
 
 // "Nessuna ora planetaria: sempre sopra l'orizzonte"; empty while an hour runs.
 QString NoHourNowText(const HoursNow& now);
 
 // "Ora di Venere, fino alle 15:24": the notice of an hour that begins.
-QString HourBeganText(const HourInForce& hour, const LocaleFormats& formats,
-                      const ZoneRuleSource& zone);
+QString HourBeganText(const HourInForce& hour, const LocaleFormats& formats);
 
 // The first instant after `now` at which what is in force can change: the
 // end of the hour in progress, the start of the next one, or the next local

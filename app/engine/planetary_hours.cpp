@@ -32,6 +32,8 @@ DayHourList PlanetaryHoursOfDay(const HoursBasis& basis, std::uint8_t ruler,
     const auto instant = [&](double minutes) {
         return basis.FirstHourInstant + (minutes - first) / 1440;
     };
+    // The clock at the instant of t, which jumps with the clocks at night.
+    const auto clock = [&](double minutes) { return minutes + (offset(instant(minutes)) - firstOffset); };
 
     const int count = basis.NightHourMinutes ? PlanetaryHoursPerDay : PlanetaryHoursPerDay / 2;
     DayHourList hours(static_cast<std::size_t>(count));
@@ -42,24 +44,30 @@ DayHourList PlanetaryHoursOfDay(const HoursBasis& basis, std::uint8_t ruler,
         hour.Number = r;
         hour.Planet = planet;
         hour.Start = instant(t);
-        hour.ClockStartMinutes = t + (offset(hour.Start) - firstOffset);
+        hour.ClockStartMinutes = clock(t);
         t += r <= 12 ? basis.DayHourMinutes : *basis.NightHourMinutes;
         hour.End = instant(t);
+        hour.ClockEndMinutes = clock(t);
         planet = static_cast<std::uint8_t>((planet + 1) % PlanetNames.size());
     }
     return hours;
+}
+
+HourMinute ShownClockMinute(double clockMinutes)
+{
+    // The minutes come from the hour before it wraps past midnight.
+    int h = static_cast<int>(std::nearbyint(clockMinutes)) / 60;
+    const int m = static_cast<int>(std::nearbyint(clockMinutes - 60.0 * h));
+    if (h > 23) h -= 24;
+    return {static_cast<std::uint16_t>(h), static_cast<std::uint16_t>(m)};
 }
 
 std::array<QString, PlanetaryHoursPerDay> HourStartTexts(const DayHourList& hours)
 {
     std::array<QString, PlanetaryHoursPerDay> texts;
     for (std::size_t i = 0; i < hours.size(); ++i) {
-        const double t = hours[i].ClockStartMinutes;
-        // The minutes come from the hour before it wraps past midnight.
-        int h = static_cast<int>(std::nearbyint(t)) / 60;
-        const int m = static_cast<int>(std::nearbyint(t - 60.0 * h));
-        if (h > 23) h -= 24;
-        texts[i] = Padded(h) + u':' + Padded(m);
+        const HourMinute start = ShownClockMinute(hours[i].ClockStartMinutes);
+        texts[i] = Padded(start.Hour) + u':' + Padded(start.Minute);
     }
     return texts;
 }

@@ -26,6 +26,8 @@ struct PlanetaryHour {
     // The zone's clock at the start, in minutes since the day's midnight
     // (beyond 1440 past midnight), before rounding for display.
     double ClockStartMinutes = 0;
+    // And at the end, read the same way: the next hour's start to the bit.
+    double ClockEndMinutes = 0;
     bool Daytime() const { return Number <= 12; }
 };
 
@@ -51,8 +53,13 @@ struct HoursBasis {
 DayHourList PlanetaryHoursOfDay(const HoursBasis& basis, std::uint8_t ruler,
                                 const ZoneRuleSource& zone);
 
-// The start of each hour as "HH:MM", the clock's minutes rounded (halves to
-// even) only for display; past midnight the hour starts from 00 again.
+// A clock reading in minutes since a midnight as the hours show it: rounded
+// to the minute (halves to even) only for display; past midnight the hour
+// starts from 0 again. Every text of an hour's start or end goes through it,
+// so that an instant shown twice reads the same minute.
+HourMinute ShownClockMinute(double clockMinutes);
+
+// The start of each hour as "HH:MM".
 std::array<QString, PlanetaryHoursPerDay> HourStartTexts(const DayHourList& hours);
 
 // The planetary hours of one day, and why it has none (no sunrise, or no

@@ -39,7 +39,7 @@ void TForm1::WatchTheHourNow(std::function<astro::TDateTime()> clock)
     connect(HourNow, &HourNowWatch::Changed, this, [this] { ShowHourNow(); });
     // Also while the window is minimised or hidden.
     connect(HourNow, &HourNowWatch::HourBegan, this, [this](const HourInForce& hour) {
-        if (siteTexts_.HourNotices) DesktopNotifier().Notify(HourBeganText(hour, formats_, *zone_));
+        if (siteTexts_.HourNotices) DesktopNotifier().Notify(HourBeganText(hour, formats_));
     });
     if (QSystemTrayIcon::isSystemTrayAvailable()) {
         tray_ = new HourTray(this, siteTexts_.HourNotices);
@@ -62,10 +62,10 @@ void TForm1::FollowTheHourNow()
 void TForm1::ShowHourNow()
 {
     const HoursNow& now = HourNow->Now();
-    setWindowTitle(HourNowTitle(now, formats_, *zone_));
+    setWindowTitle(HourNowTitle(now, formats_));
     // Before the first refresh there is no site, and nothing to say.
     const QString said = now.instant == 0 ? QString()
-                         : now.current    ? HourBeganText(*now.current, formats_, *zone_)
+                         : now.current    ? HourBeganText(*now.current, formats_)
                                           : NoHourNowText(now);
     PageControl1->setTabToolTip(PageControl1->indexOf(TabSheet2), said);
     setAccessibleDescription(said);

@@ -1,56 +1,66 @@
 """The perihelion the real program reports against an independent ephemeris
-(Debian's python3-ephem): the instant at which the Sun's distance from the
-Earth is least."""
+(Debian's python3-erfa, the IAU's standards library): the instant at which
+the Earth's distance from the Sun is least."""
 import datetime
 import json
+import math
 import os
 import subprocess
 import sys
 import unittest
+import warnings
 
-import ephem
+import erfa
 
 PROGRAM = sys.argv[1]
 ENV = dict(os.environ, TZ="UTC0", LANG="C.UTF-8", LC_ALL="C.UTF-8")
 SITE = ["--lat", "+41:48:00", "--lon", "+12:36:00"]
 
 # The distance moves by only some 600 m in the hour either side of the
-# perihelion, so two independent theories place it tens of minutes apart.
-TOLERANCE = datetime.timedelta(minutes=25)
+# perihelion: the instant is a matter of the theory's smallest terms, and two
+# theories good to a few kilometres still place it tens of seconds apart.
+TOLERANCE = datetime.timedelta(minutes=2)
+
+MJD_ZERO = 2400000.5
+MINUTE = 1 / 1440
 
 
-def sun_distance(day):
-    sun = ephem.Sun()
-    sun.compute(ephem.Date(day))
-    return sun.earth_distance
+def distance(tt):
+    """The Earth's heliocentric distance (au) at a Julian Date of dynamical time."""
+    heliocentric, _ = erfa.epv00(MJD_ZERO, tt - MJD_ZERO)
+    return math.hypot(*(float(x) for x in heliocentric["p"]))
+
+
+def rising(tt):
+    return distance(tt + MINUTE) > distance(tt - MINUTE)
 
 
 def least_distance(near):
-    """The ephem.Date of the least distance near the given one. ephem keeps the
-    distance in single precision, too coarse to locate so flat a minimum by
-    comparing values: a least-squares quartic through ten-minute samples over
-    two days either side is, and the search is repeated about its result."""
-    for _ in range(3):
-        xs = [i / 144 for i in range(-288, 289)]
-        ys = [sun_distance(near + x) for x in xs]
-        # Normal equations of the quartic fit, solved by Gaussian elimination.
-        rows = [[sum(x ** (i + j) for x in xs) for j in range(5)] + [sum(y * x ** i for x, y in zip(xs, ys))]
-                for i in range(5)]
-        for i in range(5):
-            pivot = max(range(i, 5), key=lambda r: abs(rows[r][i]))
-            rows[i], rows[pivot] = rows[pivot], rows[i]
-            for r in range(5):
-                if r != i:
-                    f = rows[r][i] / rows[i][i]
-                    rows[r] = [a - f * b for a, b in zip(rows[r], rows[i])]
-        c = [rows[i][5] / rows[i][i] for i in range(5)]
-        x = 0.0
-        for _ in range(50):  # Newton's method on the fitted slope
-            slope = sum(i * c[i] * x ** (i - 1) for i in range(1, 5))
-            curvature = sum(i * (i - 1) * c[i] * x ** (i - 2) for i in range(2, 5))
-            x -= slope / curvature
-        near = near + x
-    return near
+    """The Julian Date (TT) of the least distance within four days of the one
+    given: the nearest hour by sampling, then bisection on the sign of the
+    distance's change over a minute either side, to a hundredth of a second."""
+    hours = [near + h / 24 for h in range(-96, 97)]
+    best = min(hours, key=distance)
+    low, high = best - 1 / 24, best + 1 / 24
+    assert not rising(low) and rising(high)
+    while high - low > 1e-7:
+        middle = (low + high) / 2
+        if rising(middle):
+            high = middle
+        else:
+            low = middle
+    return (low + high) / 2
+
+
+def utc_of(tt):
+    """The UTC instant of a Julian Date of dynamical time."""
+    with warnings.catch_warnings():
+        # Past the leap seconds announced the library warns that its count
+        # may yet change; it is the best count there is.
+        warnings.simplefilter("ignore", erfa.ErfaWarning)
+        utc1, utc2 = erfa.taiutc(*erfa.tttai(tt, 0))
+    year, month, day, fraction = erfa.jd2cal(utc1, utc2)
+    return datetime.datetime(year, month, day, tzinfo=datetime.timezone.utc) + datetime.timedelta(days=fraction)
 
 
 def reported_perihelion(date):
@@ -59,12 +69,12 @@ def reported_perihelion(date):
     return datetime.datetime.fromisoformat(utc.replace("Z", "+00:00"))
 
 
-class PerihelionAgainstEphem(unittest.TestCase):
+class PerihelionAgainstEphemeris(unittest.TestCase):
     def test_the_next_perihelion_from_new_years_day(self):
-        for year in range(2020, 2027):
+        for year in range(2020, 2031):
             with self.subTest(year=year):
-                least = ephem.Date(least_distance(float(ephem.Date(f"{year}/1/3"))))
-                expected = least.datetime().replace(tzinfo=datetime.timezone.utc)
+                january_third = sum(erfa.cal2jd(year, 1, 3))
+                expected = utc_of(least_distance(january_third))
                 reported = reported_perihelion(f"{year}-01-01")
                 self.assertLess(abs(reported - expected), TOLERANCE, f"{reported} against {expected}")
 

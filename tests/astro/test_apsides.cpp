@@ -6,6 +6,7 @@
 
 #include "astro/apsides_detail.h"
 #include "astro/astro.h"
+#include "astro/earth_distance.h"
 
 using namespace astro;
 
@@ -127,13 +128,12 @@ TEST(Apsides, EarthMeanPerihelion)
     EXPECT_NEAR(detail::EarthMeanApsis(0.5L) - detail::EarthMeanApsis(0), 365.2596358L / 2, 1e-6L);
 }
 
-// The perihelia of 2020 to 2026 and two aphelia, in dynamical time, from
-// python3-ephem 4.1.4 (Debian): the least (greatest) value of the Sun's
-// earth_distance, located by a least-squares quartic through ten-minute samples
-// over two days either side, then moved from universal to dynamical time with
-// ephem's own delta_t. The distance moves by only some 600 m in the hour either
-// side of the extremum, so two independent theories may differ there by tens
-// of minutes; the published tables agree with ephem as closely.
+// The perihelia of 2020 to 2030 and two aphelia, in dynamical time, from
+// python3-erfa 2.0 (Debian): the least (greatest) heliocentric distance of the
+// Earth given by epv00, located by bisection on the sign of the distance's
+// change over a minute either side. The distance moves by only some 600 m in
+// the hour either side of the extremum, so the abridged solar theory misses it
+// by up to 43 minutes; the full radius series must not.
 namespace {
 
 struct EphemerisApsis {
@@ -142,14 +142,16 @@ struct EphemerisApsis {
 };
 
 constexpr EphemerisApsis kEphemerisApsides[] = {
-    {2020, 1, 5, 7, 49, 16, false},  {2021, 1, 2, 13, 56, 27, false},
-    {2022, 1, 4, 6, 29, 56, false},  {2023, 1, 4, 16, 9, 58, false},
-    {2024, 1, 3, 0, 34, 3, false},   {2025, 1, 4, 13, 36, 49, false},
-    {2026, 1, 3, 17, 18, 22, false}, {2024, 7, 5, 5, 5, 39, true},
-    {2025, 7, 3, 19, 46, 56, true},
+    {2020, 1, 5, 7, 49, 3, false},   {2021, 1, 2, 13, 51, 45, false},
+    {2022, 1, 4, 6, 56, 1, false},   {2023, 1, 4, 16, 18, 31, false},
+    {2024, 1, 3, 0, 39, 46, false},  {2025, 1, 4, 13, 29, 10, false},
+    {2026, 1, 3, 17, 16, 42, false}, {2027, 1, 3, 2, 33, 53, false},
+    {2028, 1, 5, 12, 29, 25, false}, {2029, 1, 2, 18, 14, 42, false},
+    {2030, 1, 3, 10, 13, 44, false}, {2024, 7, 5, 5, 7, 13, true},
+    {2025, 7, 3, 19, 55, 48, true},
 };
 
-constexpr TDateTime kEphemerisTolerance = 25 * kMinute;
+constexpr TDateTime kEphemerisTolerance = kMinute;
 
 TDateTime InstantOf(const EphemerisApsis& a)
 {
@@ -169,6 +171,28 @@ TEST(Apsides, EarthApsidesMatchAnIndependentEphemeris)
             EXPECT_NEAR(EarthPerihelionAfter(expected - 1.0 / 24), expected, kEphemerisTolerance) << a.Year;
             EXPECT_GT(EarthPerihelionAfter(expected + 1.0 / 24), expected + 360) << a.Year;
         }
+    }
+}
+
+// The full radius series summed at Julian Day 2448908.5, as its source gives
+// it, and its rates against the distance's own change over ten minutes.
+TEST(Apsides, FullRadiusSeries)
+{
+    const TDateTime t = 33890.0;
+    ASSERT_EQ(DateTimeToJD(t), 2448908.5L);
+    const EarthDistance distance = EarthSunDistance(t);
+    EXPECT_NEAR(distance.Au, 0.997608520L, 5e-10L);
+    // The abridged series, within its own 1e-6 au.
+    Extended L, B, R;
+    EarthHeliocentric(t, L, B, R);
+    EXPECT_NEAR(distance.Au, R, 1e-6L);
+
+    constexpr Extended h = 10.0L / 1440;
+    for (TDateTime at : {33890.0, 43835.3, 47485.7, 2000.0, 80000.0}) {
+        const Extended before = EarthSunDistance(at - h).Au, after = EarthSunDistance(at + h).Au;
+        const EarthDistance here = EarthSunDistance(at);
+        EXPECT_NEAR(here.PerDay, (after - before) / (2 * h), 1e-11L) << at;
+        EXPECT_NEAR(here.PerDaySquared, (after - 2 * here.Au + before) / (h * h), 1e-10L) << at;
     }
 }
 
@@ -213,21 +237,21 @@ TEST(Apsides, EarthApsisCorrectionComesWithinHours)
 }
 
 // Over the whole calendar the instant is where the Earth's distance from the
-// Sun is least (greatest for an aphelion), half an anomalistic year apart.
+// Sun is least (greatest for an aphelion) to the minute, half an anomalistic
+// year apart.
 TEST(Apsides, EarthApsisIsTheExtremeDistance)
 {
-    auto distance = [](TDateTime t) {
-        Extended L, B, R;
-        EarthHeliocentric(t, L, B, R);
-        return R;
-    };
+    auto distance = [](TDateTime t) { return EarthSunDistance(t).Au; };
     for (int year = 1; year <= 9999; year += 47) {
         const TDateTime perihelion = EarthPerihelionAfter(EncodeDate(year, 1, 1) - 60);
-        EXPECT_LT(distance(perihelion), distance(perihelion - 1.0 / 24)) << year;
-        EXPECT_LT(distance(perihelion), distance(perihelion + 1.0 / 24)) << year;
+        // Where the rate vanishes: one more Newton step would move it by under a second.
+        const EarthDistance there = EarthSunDistance(perihelion);
+        EXPECT_LT(std::fabs(there.PerDay / there.PerDaySquared), 1.0L / 86400) << year;
+        EXPECT_LT(distance(perihelion), distance(perihelion - kMinute)) << year;
+        EXPECT_LT(distance(perihelion), distance(perihelion + kMinute)) << year;
         const TDateTime aphelion = EarthPerihelionInstant(true, perihelion + 60);
-        EXPECT_GT(distance(aphelion), distance(aphelion - 1.0 / 24)) << year;
-        EXPECT_GT(distance(aphelion), distance(aphelion + 1.0 / 24)) << year;
+        EXPECT_GT(distance(aphelion), distance(aphelion - kMinute)) << year;
+        EXPECT_GT(distance(aphelion), distance(aphelion + kMinute)) << year;
         EXPECT_NEAR(aphelion - perihelion, 182.6, 4) << year;
     }
     // Perihelia fall in early January in our times.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/engine/day_lengths.h"
+#include "app/engine/hour_now_text.h"
 #include "app/engine/planetary_hours.h"
 #include "app/engine/zone_rule.h"
 #include "astro/calendar.h"
@@ -77,6 +78,32 @@ TEST(HourStartTexts, StartFromZeroHoursAgainPastMidnight)
     const auto exact = HourStartTexts(HoursFrom({6, 0}, 60, 60));
     EXPECT_EQ(exact[18], QStringLiteral("00:00"));
     EXPECT_EQ(exact[23], QStringLiteral("05:00"));
+}
+
+// The title and the notice read an hour's end as the week's table reads the
+// next hour's start: the same instant, the same minute (07:35 for 454.75
+// minutes, not 07:34 with its seconds dropped), also on the night the clocks
+// go forward in Rome.
+TEST(HourNowTitle, EndReadsTheMinuteTheTableShowsForTheNextStart)
+{
+    const FixedZoneRuleSource rome(ParsePosixZoneRule("CET-1CEST,M3.5.0,M10.5.0/3"));
+    const astro::TDateTime sunrise = astro::EncodeDate(2023, 3, 25) + (5 * 60 + 5) / 1440.0;
+    const DayHourList days[] = {HoursFrom({6, 42}, 52.75, 67.25), HoursFrom({6, 42}, 52.5, 60),
+                                PlanetaryHoursOfDay({{6, 5}, sunrise, 741 / 12.0, 697 / 12.0}, 5, rome)};
+    const LocaleFormats formats;
+    for (const DayHourList& hours : days) {
+        const auto starts = HourStartTexts(hours);
+        for (std::size_t i = 0; i + 1 < hours.size(); ++i) {
+            HoursNow now;
+            now.current = HourInForce{QDate(2024, 10, 7), hours[i]};
+            EXPECT_TRUE(HourNowTitle(now, formats).endsWith(QStringLiteral(" fino alle ") + starts[i + 1]))
+                << HourNowTitle(now, formats).toStdString() << " before " << starts[i + 1].toStdString();
+            EXPECT_TRUE(HourBeganText(*now.current, formats).endsWith(starts[i + 1])) << i;
+        }
+    }
+    HoursNow first;
+    first.current = HourInForce{QDate(2024, 10, 7), days[0][0]};
+    EXPECT_EQ(HourNowTitle(first, formats), QStringLiteral("Veltrano — ora della Luna fino alle 07:35"));
 }
 
 }  // namespace

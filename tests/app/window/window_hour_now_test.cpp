@@ -16,11 +16,13 @@
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QTest>
+#include <QTime>
 #include <QTimeZone>
 
 #include "app/engine/date_time_fields.h"
 #include "app/window/hour_now_watch.h"
 #include "app/window/hour_tray.h"
+#include "app/window/string_grid.h"
 #include "window_fixture.h"
 
 namespace veltrano::testing {
@@ -64,8 +66,13 @@ QString ExpectedTitle(const QJsonObject& now)
     const QString name = planet == QStringLiteral("Sole")   ? QStringLiteral("ora del Sole")
                          : planet == QStringLiteral("Luna") ? QStringLiteral("ora della Luna")
                                                             : QStringLiteral("ora di ") + planet;
+    // The end on the local clock, rounded to the minute (halves to even) as
+    // the week's table rounds the next hour's start.
     const QString endLocal = current.value(QStringLiteral("end")).toObject().value(QStringLiteral("local")).toString();
-    return QStringLiteral("Veltrano — %1 fino alle %2").arg(name, endLocal.mid(11, 5));
+    const QTime end = QTime::fromString(endLocal.mid(11, 12), QStringLiteral("HH:mm:ss.zzz"));
+    const int minutes = static_cast<int>(std::nearbyint(end.msecsSinceStartOfDay() / 60000.0)) % 1440;
+    return QStringLiteral("Veltrano — %1 fino alle %2")
+        .arg(name, QTime(minutes / 60, minutes % 60).toString(QStringLiteral("HH:mm")));
 }
 
 class HourNowTest : public WindowTest {
@@ -157,6 +164,26 @@ TEST_F(HourNowTest, MovesAtEachBoundaryWithoutAClick)
     }
     EXPECT_EQ(began.count(), 4);
     EXPECT_TRUE(Errors().isEmpty());
+}
+
+// The end in the title is the next hour's start in the week's table, to the
+// minute: in Rome on 13 March 2024 the fourth hour ends at 10:20:40, which
+// the table shows as 10:21 (the title read 10:20), and the third at 09:21:30,
+// which it rounds to the even 09:22. Every hour of the day but the last,
+// whose end is the next day's first start.
+TEST_F(HourNowTest, TitleReadsTheMinuteOfTheNextCell)
+{
+    TForm1& form = StartAt(QStringLiteral("2024-03-13T05:00:00.000Z"));  // the night before sunrise
+    for (int boundary = 0; boundary < 24; ++boundary) {
+        instant_ = *form.HourNow->NextWakeUp();
+        form.HourNow->Update();
+        ASSERT_TRUE(form.HourNowCell());
+        const int row = form.HourNowCell()->Row;
+        if (row == 24) break;
+        const QString next = form.Pianeti->Cell(form.HourNowCell()->Column, row + 1).left(5);
+        EXPECT_TRUE(form.windowTitle().endsWith(QStringLiteral(" fino alle ") + next))
+            << form.windowTitle().toStdString() << " before " << next.toStdString();
+    }
 }
 
 // Midnight moves today's heading; the night's hour stays in its day's column.
