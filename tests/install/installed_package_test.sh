@@ -7,8 +7,8 @@
 #   installed_package_test.sh [--lay-over-usr] UNPACKED SOURCE_DIR BUILD_DIR
 # UNPACKED holds the package's files (dpkg-deb -x). With --lay-over-usr
 # they are laid over /usr first, in an overlay whose changes go to a
-# temporary folder: run so in a private mount namespace, it installs nothing
-# on the machine. Without it, the package is installed already.
+# temporary folder: run so in a private mount namespace, it installs and
+# changes nothing on the machine. Without it, the package is installed already.
 lay_over_usr=false
 [ "$1" = --lay-over-usr ] && { lay_over_usr=true; shift; }
 unpacked=$1
@@ -16,13 +16,17 @@ source=$2
 build=$3
 . "$(dirname "$0")/lib.sh"
 
+# The keymaps that Xvfb compiles go to a temporary folder too. (-n: the
+# mounts are written into no table of the machine's, /run/mount.)
 if $lay_over_usr; then
-    mkdir -p "$work/usr-changes" "$work/usr-overlay"
-    mount -t overlay overlay \
+    mkdir -p "$work/usr-changes" "$work/usr-overlay" "$work/xkb"
+    mount -n -t overlay overlay \
         -o "lowerdir=$unpacked/usr:/usr,upperdir=$work/usr-changes,workdir=$work/usr-overlay" /usr ||
         { echo "FAIL: cannot lay the package over /usr" >&2; exit 1; }
-    leave_usr() { umount /usr; }
-    at_exit+=(leave_usr)
+    mounted=(/usr)
+    mount -n --bind "$work/xkb" /var/lib/xkb 2>/dev/null && mounted+=(/var/lib/xkb)
+    leave_mounts() { local point; for point in "${mounted[@]}"; do umount -n "$point"; done; }
+    at_exit+=(leave_mounts)
 fi
 
 # Its desktop entry and metainfo, as installed: no hint, no warning.
@@ -40,7 +44,7 @@ check "man finds veltrano(1)" test "$(man -w veltrano 2>/dev/null)" = /usr/share
 home="$work/home"
 mkdir -p "$home/runtime" && chmod 700 "$home/runtime"
 user_env=(env -i PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$home/runtime" TZ=UTC LC_ALL=C.UTF-8)
-out=$("${user_env[@]}" veltrano-almanac --date 2024-03-20 --place Roma 2>&1); status=$?
+"${user_env[@]}" veltrano-almanac --date 2024-03-20 --place Roma >"$work/almanac.log" 2>&1; status=$?
 check "the installed veltrano-almanac finds the installed places (status $status)" test "$status" -eq 0
 
 # The running window's class, as Xvfb's clients see it, is the desktop
