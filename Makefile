@@ -5,6 +5,12 @@ BUILD      := build
 ASAN_BUILD := build-asan
 JOBS       := $(shell nproc)
 
+# The time that the build's outputs carry (the pictures compiled into the
+# programs, the package's files): the changelog's, so that two builds of the
+# same sources are byte-identical.
+SOURCE_DATE_EPOCH ?= $(shell sh packaging/source_date_epoch.sh packaging/changelog)
+export SOURCE_DATE_EPOCH
+
 # Everything the finished program needs to build, test and show itself.
 PACKAGES := g++ make cmake pkg-config qt6-base-dev qt6-qpa-plugins \
             libgtest-dev libbenchmark-dev \
@@ -34,38 +40,41 @@ PACKAGES := g++ make cmake pkg-config qt6-base-dev qt6-qpa-plugins \
 .PHONY: run test build setup bench clean install uninstall package
 
 run: build
-	@if [ -x $(BUILD)/bin/veltrano ]; then \
-	  cd $(BUILD)/bin && ./veltrano; \
+	@if [ -x "$(BUILD)/bin/veltrano" ]; then \
+	  cd "$(BUILD)/bin" && ./veltrano; \
 	else \
 	  echo "The window is not built yet: the astronomy library and its tests are ready, 'make test' runs them."; \
 	fi
 
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVELTRANO_SANITIZE=ON
-	cmake --build $(ASAN_BUILD) -j$(JOBS)
-	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
+	cd "$(BUILD)" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
+	cmake -S . -B "$(ASAN_BUILD)" -DCMAKE_BUILD_TYPE=Debug -DVELTRANO_SANITIZE=ON
+	cmake --build "$(ASAN_BUILD)" -j$(JOBS)
+	cd "$(ASAN_BUILD)" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 
-# Installs under /usr/local (PREFIX=... for another place); run it with sudo.
-# uninstall removes what install put there, the folders it created included.
+# Installs what `make build` built under /usr/local (PREFIX=... for another
+# place, DESTDIR=... to stage it); run it with sudo. It builds nothing: as
+# root it would leave the user's build folder to root. uninstall removes what
+# install put there, given the same PREFIX and DESTDIR, the folders it
+# created included.
 PREFIX ?= /usr/local
-install: build
-	sh packaging/install.sh $(BUILD) $(PREFIX)
+install:
+	DESTDIR="$(DESTDIR)" sh packaging/install.sh "$(BUILD)" "$(PREFIX)"
 
 uninstall:
-	sh packaging/uninstall.sh $(BUILD)
+	DESTDIR="$(DESTDIR)" sh packaging/uninstall.sh "$(BUILD)" "$(PREFIX)"
 
 # The Debian package, in build/: sudo apt install ./build/veltrano_*.deb
 package: build
-	cd $(BUILD) && cpack -G DEB
+	cd "$(BUILD)" && cpack -G DEB
 
 bench: build
-	$(BUILD)/bin/astro_bench
-	$(BUILD)/bin/engine_bench
+	"$(BUILD)/bin/astro_bench"
+	"$(BUILD)/bin/engine_bench"
 
 build: setup
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
-	cmake --build $(BUILD) -j$(JOBS)
+	cmake -S . -B "$(BUILD)" -DCMAKE_BUILD_TYPE=Release
+	cmake --build "$(BUILD)" -j$(JOBS)
 
 setup:
 	@missing=""; \
@@ -79,4 +88,4 @@ setup:
 	fi
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf "$(BUILD)" "$(ASAN_BUILD)"

@@ -1,14 +1,49 @@
-// Veltrano: the almanac's window. No arguments; the stored files live beside
-// the executable, or in the user's data folder for an installed copy.
+// Veltrano: the almanac's window. No arguments but --help and --version; the
+// stored files live beside the executable, or in the user's data folder for
+// an installed copy.
 
 #include <QApplication>
 #include <QSessionManager>
+#include <cstdio>
+#include <string_view>
 
 #include "app/engine/zone_rule.h"
 #include "app/window/form1.h"
 
+namespace {
+
+constexpr char HelpText[] =
+    "Usage: veltrano [--help | --version]\n"
+    "Opens the window of Veltrano, the almanac of the Moon, the Sun, the seasons and\n"
+    "the planetary hours for a place and a day, with an Italian interface.\n"
+    "The same almanac in a terminal: veltrano-almanac --help.\n"
+    "\n"
+    "  -h, --help     Print this help and exit.\n"
+    "  -v, --version  Print the version and exit.\n";
+
+// Asked from a terminal for its help or version, the program answers there
+// and exits without opening the window (nor needing a display).
+bool AnsweredInTerminal(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--help" || argument == "-h") {
+            std::fputs(HelpText, stdout);
+            return true;
+        }
+        if (argument == "--version" || argument == "-v") {
+            std::printf("veltrano %s\n", VELTRANO_VERSION);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
+    if (AnsweredInTerminal(argc, argv)) return 0;
     // Before anything reads the zone: a TZ that names a pipe would block.
     veltrano::UniversalTimeWhenTzNamesNoFile();
     QApplication app(argc, argv);

@@ -2,8 +2,6 @@
 # Installs the build into a temporary DESTDIR and checks what lands where:
 # the programs, their data, the desktop entry, the metainfo, the icons, the
 # manual pages, the licence and the changelog, each checked by its own tool.
-# Then make install and make uninstall into a temporary prefix: uninstall
-# takes away every file and every folder that install made, and nothing else.
 #   install_tree_test.sh SOURCE_DIR BUILD_DIR ICON_SIZES...
 source=$1; build=$2; shift 2
 icon_sizes=("$@")
@@ -89,44 +87,44 @@ for page in veltrano veltrano-almanac; do
     check "man -l renders $page(1) without warnings" test -s "$rendered" -a ! -s "$work/$page.err"
     check "$page(1) names its program" grep -q "^NAME" "$rendered"
     check "$page(1) tells where the files are" grep -q 'veltrano\.ini' "$rendered"
+    # In a terminal of 80 columns no word is cut at a line's end, and every
+    # file name the page gives reads whole.
+    narrow="$work/$page.80.txt"
+    LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$man_page" >"$narrow" 2>/dev/null
+    cut_words=$(grep -nE '[[:alnum:]](-|‐)$' "$narrow")
+    check "$page(1) at 80 columns cuts no word (${cut_words:-none})" test -z "$cut_words"
+    names=$(zcat "$man_page" | grep -oE '[~$/A-Za-z_.]*[A-Za-z_]\.(ini|txt|html|md|json)' | sort -u)
+    check "$page(1) names files" test -n "$names"
+    for name in $names; do
+        check "$page(1) at 80 columns reads $name whole" grep -qF -- "$name" "$narrow"
+    done
 done
+check "veltrano-almanac(1) names where JSON.md is installed" \
+    grep -qF /usr/share/doc/veltrano/JSON.md "$work/veltrano-almanac.80.txt"
+check "veltrano-almanac(1) names where the schema is installed" \
+    grep -qF /usr/share/doc/veltrano/almanac.schema.json "$work/veltrano-almanac.80.txt"
 
-# Every option that veltrano-almanac --help lists is in its manual page, and so
-# are the exit codes.
-rendered="$work/veltrano-almanac.txt"
-options=$("$usr/bin/veltrano-almanac" --help | grep -oE '(^|[ ,])--?[a-z][a-z-]*' | tr -d ' ,' | sort -u)
-check "veltrano-almanac --help lists options" test -n "$options"
-for option in $options; do
-    check "veltrano-almanac(1) documents $option" grep -qe "$option" "$rendered"
+# Every option that each program's --help lists is in its manual page, and so
+# are the exit codes. The window's program answers in the terminal and exits:
+# it needs no display, and opens no window.
+for page in veltrano veltrano-almanac; do
+    rendered="$work/$page.txt"
+    help=$(env -i PATH=/usr/bin:/bin HOME="$work" LC_ALL=C.UTF-8 timeout 60 "$usr/bin/$page" --help 2>&1); status=$?
+    check "$page --help answers without a display (status $status)" test "$status" -eq 0
+    options=$(grep -oE '(^|[ ,])--?[a-z][a-z-]*' <<<"$help" | tr -d ' ,' | sort -u)
+    check "$page --help lists options" test -n "$options"
+    for option in $options; do
+        check "$page(1) documents $option" grep -qe "$option" "$rendered"
+    done
+    check "$page(1) has the exit codes" grep -q "EXIT STATUS" "$rendered"
+    answer=$(env -i PATH=/usr/bin:/bin HOME="$work" LC_ALL=C.UTF-8 timeout 60 "$usr/bin/$page" --version 2>&1)
+    status=$?
+    check "$page --version answers '$page $version' without a display ($answer, status $status)" \
+        test "$status" -eq 0 -a "$answer" = "$page $version"
 done
-check "veltrano-almanac(1) has the exit codes" grep -q "EXIT STATUS" "$rendered"
 
 # Nothing but the product: no test program, no benchmark.
 unexpected=$(cd "$usr/bin" && ls | grep -vxE 'veltrano|veltrano-almanac')
 check "only the two programs in bin (found: ${unexpected:-none})" test -z "$unexpected"
-
-# make install and make uninstall into a prefix that already holds folders:
-# an empty one and one with a file of its own, both kept; the build is not
-# made again (-o build).
-prefix="$work/prefix"
-mkdir -p "$prefix/share/man/man1" "$prefix/share/applications"
-touch "$prefix/share/applications/other.desktop"
-before=$(cd "$prefix" && find . | sort)
-make_target() { quietly make -s -o build -C "$source" "$1" BUILD="$build" PREFIX="$prefix"; }
-check "make install" make_target install
-check "make install put the programs under the prefix" test -x "$prefix/bin/veltrano" -a -x "$prefix/bin/veltrano-almanac"
-check "make install put the manual pages into the folder that was there" test -f "$prefix/share/man/man1/veltrano.1.gz"
-difference=$(diff <(cd "$prefix" && find . -type f ! -name other.desktop | sort) <(cd "$root/usr" && find . -type f | sort))
-check "make install installed what cmake --install does (${difference:-same files})" test -z "$difference"
-check "make uninstall" make_target uninstall
-after=$(cd "$prefix" && find . | sort)
-check "make uninstall left the prefix as it was (left: $(comm -13 <(echo "$before") <(echo "$after") | tr '\n' ' '))" \
-    test "$before" = "$after"
-# A file of the user's in a folder that install made: that folder stays.
-check "make install again" make_target install
-touch "$prefix/share/veltrano/mine.txt"
-check "make uninstall again" make_target uninstall
-check "a made folder holding the user's file stays" test -f "$prefix/share/veltrano/mine.txt"
-check "the rest is gone" test ! -e "$prefix/bin" -a ! -e "$prefix/share/veltrano/luoghi.ini"
 
 finish

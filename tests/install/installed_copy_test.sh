@@ -26,15 +26,17 @@ if [ "$(id -u)" -eq 0 ]; then
 else
     as_user=()
 fi
-# The user's environment: a home of its own, the offscreen window, a pinned
-# zone and locale; the sanitizers' settings pass through.
-run() {
-    env -i PATH=/usr/bin:/bin HOME="$home" XDG_DATA_HOME="$data" XDG_CONFIG_HOME="$home/config" \
-        XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home/runtime" QT_QPA_PLATFORM=offscreen \
-        TZ=CET-1CEST,M3.5.0,M10.5.0/3 LC_ALL=C.UTF-8 \
-        ${ASAN_OPTIONS+ASAN_OPTIONS="$ASAN_OPTIONS"} ${UBSAN_OPTIONS+UBSAN_OPTIONS="$UBSAN_OPTIONS"} \
-        ${LSAN_OPTIONS+LSAN_OPTIONS="$LSAN_OPTIONS"} "${as_user[@]}" "$@"
+# The user's environment, as a command's prefix: a home of its own, the
+# offscreen window, a pinned zone and locale; the sanitizers' settings pass
+# through.
+user_env() {
+    user_env=(env -i PATH=/usr/bin:/bin HOME="$home" XDG_DATA_HOME="$data" XDG_CONFIG_HOME="$home/config"
+              XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home/runtime" QT_QPA_PLATFORM=offscreen
+              TZ=CET-1CEST,M3.5.0,M10.5.0/3 LC_ALL=C.UTF-8
+              ${ASAN_OPTIONS+ASAN_OPTIONS="$ASAN_OPTIONS"} ${UBSAN_OPTIONS+UBSAN_OPTIONS="$UBSAN_OPTIONS"}
+              ${LSAN_OPTIONS+LSAN_OPTIONS="$LSAN_OPTIONS"} "${as_user[@]}")
 }
+run() { user_env; "${user_env[@]}" "$@"; }
 if [ "$(id -u)" -eq 0 ]; then
     check "the user cannot write the install folders" \
         test "$(run sh -c "touch '$bin/x' 2>/dev/null && echo writable")" = ""
@@ -102,11 +104,12 @@ fi
 # empty notes on its first start, and keeps running until it is closed.
 fresh="$work/fresh"
 mkdir -p "$fresh"; [ "$(id -u)" -eq 0 ] && chown nobody:nogroup "$fresh"
-env_home=$home; home=$fresh; data="$fresh/data"
+home=$fresh; data="$fresh/data"
 run mkdir -p "$fresh/runtime"; run chmod 700 "$fresh/runtime"
-run "$bin/veltrano" >"$work/program.out" 2>"$work/program.err" &
+user_env
+"${user_env[@]}" "$bin/veltrano" >"$work/program.out" 2>"$work/program.err" &
 program=$!  # env and setpriv exec the program: this is its id
-home=$env_home
+started+=("$program")
 for _ in $(seq 120); do
     [ -e "$fresh/data/veltrano/note.txt" ] || ! kill -0 "$program" 2>/dev/null && break
     sleep 0.5

@@ -1,5 +1,5 @@
-# Shared by the install tests: failures, a temporary folder, and an install
-# of the build into a DESTDIR.
+# Shared by the install tests: failures, a temporary folder, the programs a
+# test starts in the background, and an install of the build into a DESTDIR.
 
 set -u
 failures=0
@@ -9,7 +9,21 @@ finish() { if [ "$failures" -eq 0 ]; then echo "all passed"; exit 0; else echo "
 
 work=$(mktemp -d)
 chmod 755 "$work"  # other users (the unprivileged runs) go through it
-trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
+
+# The ids of the programs the test started in the background: started as a
+# plain command (`command... &`, not a shell function, whose $! would be a
+# subshell), each is its own id.
+started=()
+# When the test ends, however it ends: what it started is stopped, and its
+# temporary folder goes. A test with more to undo adds a function to at_exit.
+at_exit=()
+cleanup() {
+    local pid step
+    for step in "${at_exit[@]}"; do "$step"; done
+    for pid in "${started[@]}"; do kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; done
+    chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"
+}
+trap cleanup EXIT
 
 # install_into DIR: the build installed under /usr inside DIR.
 install_into() {

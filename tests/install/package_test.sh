@@ -1,22 +1,36 @@
 #!/bin/bash
-# The Debian package as a reviewer and a user meet it: built with CPack, its
-# control data, its contents and the fonts it depends on, lintian --pedantic
-# clean; then installed on this machine with apt, its desktop entry and
-# metainfo validated, its window's class matched to the entry under Xvfb,
-# and purged again with whatever the install brought in.
+# The Debian package as a reviewer and a user meet it: built with CPack, the
+# same bytes when made again, its control data, its contents and the fonts it
+# depends on, lintian --pedantic clean; then installed at /usr and tried
+# there (installed_package_test.sh). This machine is never changed: the
+# package's files are laid over /usr in a private mount namespace. Only where
+# CI=true tells that the machine is a throwaway one is the package installed
+# with apt, and purged again with whatever the install brought in.
 #   package_test.sh SOURCE_DIR BUILD_DIR
-# Installing needs root (or sudo without a password); where it cannot
-# install, or a veltrano installed by someone else is there, the test ends as
-# skipped (status 77) after the checks that need no install.
+# Where the mount namespace cannot be made (nor, in CI, the package
+# installed), the test ends as skipped (status 77) after the other checks.
 source=$1
 build=$2
-. "$(dirname "$0")/lib.sh"
+here=$(dirname "$0")
+. "$here/lib.sh"
 
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
     { cat "$work/cpack.log" >&2; echo "FAIL: cpack" >&2; exit 1; }
 deb=$(ls "$work"/out/*.deb 2>/dev/null | head -n 1)
 check "cpack made a .deb" test -f "$deb"
 [ -f "$deb" ] || finish
+
+# Reproducible: every file carries the changelog's date, and the package
+# made again a second later is the same bytes.
+epoch=$(sh "$source/packaging/source_date_epoch.sh" "$source/packaging/changelog")
+stamp=$(TZ=UTC date -d "@$epoch" '+%F %T')
+for part in --ctrl-tarfile --fsys-tarfile; do
+    others=$(dpkg-deb "$part" "$deb" | TZ=UTC tar -tv --full-time | grep -vF " $stamp ./")
+    check "every file of $part carries the changelog's date, $stamp (not: ${others:-none})" test -z "$others"
+done
+sleep 1
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/again" >"$work/cpack-again.log" 2>&1
+check "the package made again is the same bytes" cmp "$deb" "$work/again/$(basename "$deb")"
 
 control=$(dpkg-deb -f "$deb")
 echo "$control"
@@ -25,6 +39,8 @@ check "its section is science" grep -qx 'Section: science' <<<"$control"
 check "it has a maintainer" grep -q '^Maintainer: .*<.*@.*>' <<<"$control"
 check "it has a summary and a description" grep -qE '^Description: .+' <<<"$control"
 check "its description goes on" test "$(grep -c '^ ' <<<"$control")" -ge 2
+check "its description names the iCalendar files" grep -q '^ .*iCalendar files' <<<"$control"
+check "its description names --now" grep -q '^ .*--now' <<<"$control"
 # The packages named in Depends, one a line, alternatives included, without
 # their versions.
 depends=$(grep '^Depends:' <<<"$control" | sed 's/^Depends://' | tr ',|' '\n\n' | awk '{print $1}')
@@ -70,8 +86,34 @@ check "lintian reports no pedantic note, info or other tag" test -z "$(grep -E '
 check "apt can resolve its dependencies (simulated, nothing installed)" \
     quietly apt-get install --simulate --no-install-recommends "$deb"
 
-# ---- Installed with apt, then purged ------------------------------------------
+# ---- Installed, and tried ---------------------------------------------------
 
+unpacked="$work/unpacked"
+dpkg-deb -x "$deb" "$unpacked"
+installed_packages() { dpkg-query -W -f='${db:Status-Abbrev} ${binary:Package}\n' | awk '$1 ~ /^.i/ {print $2}' | sort; }
+before=$(installed_packages)
+
+if [ "${CI:-}" != true ]; then
+    if [ "$(id -u)" -eq 0 ]; then
+        namespace=(unshare --mount --propagation private)
+    else
+        namespace=(unshare --user --map-root-user --mount --propagation private)
+    fi
+    if ! "${namespace[@]}" true 2>/dev/null; then
+        echo "SKIP: no private mount namespace here to lay the package over /usr in"
+        [ "$failures" -eq 0 ] && exit 77
+        finish
+    fi
+    usr_before=$(ls -d /usr/bin/veltrano /usr/share/veltrano /usr/share/doc/veltrano 2>/dev/null)
+    check "the package laid over /usr in a private mount namespace passes" \
+        "${namespace[@]}" bash "$here/installed_package_test.sh" --lay-over-usr "$unpacked" "$source" "$build"
+    check "this machine's /usr is as it was" \
+        test "$usr_before" = "$(ls -d /usr/bin/veltrano /usr/share/veltrano /usr/share/doc/veltrano 2>/dev/null)"
+    check "this machine has the packages it had before" test "$before" = "$(installed_packages)"
+    finish
+fi
+
+# In CI: installed with apt, tried, then purged.
 sudo=(); [ "$(id -u)" -eq 0 ] || sudo=(sudo -n)
 if [ "$(id -u)" -ne 0 ] && ! sudo -n true 2>/dev/null; then
     echo "SKIP: installing the package needs root or sudo without a password"
@@ -81,7 +123,6 @@ fi
 # What an install by this test brought in, so that a run that was killed
 # before it could purge is cleaned up by the next one.
 record=/var/tmp/veltrano-package-test.installed
-installed_packages() { dpkg-query -W -f='${db:Status-Abbrev} ${binary:Package}\n' | awk '$1 ~ /^.i/ {print $2}' | sort; }
 is_installed() { dpkg-query -W -f='${db:Status-Abbrev}' veltrano 2>/dev/null | grep -q '^.i'; }
 is_gone() { ! dpkg-query -W -f='${db:Status-Abbrev}' veltrano 2>/dev/null | grep -q '^.[^n]'; }
 purge_recorded() {
@@ -92,69 +133,22 @@ purge_recorded() {
     "${sudo[@]}" rm -f "$record"
 }
 purge_recorded
+before=$(installed_packages)
 if is_installed; then
     echo "SKIP: veltrano is installed on this machine, not by this test: the test leaves it alone"
     [ "$failures" -eq 0 ] && exit 77
     finish
 fi
-trap 'purge_recorded; chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
+at_exit+=(purge_recorded)
 
-before=$(installed_packages)
 echo veltrano | "${sudo[@]}" tee "$record" >/dev/null
 check "apt installs the package" quietly "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
     apt-get install -y -o DPkg::Lock::Timeout=300 "$deb"
 comm -13 <(echo "$before") <(installed_packages) | "${sudo[@]}" tee "$record" >/dev/null
 check "the package is installed" is_installed
-
-# Its desktop entry and metainfo, as installed: no hint, no warning.
-desktop=/usr/share/applications/org.veltrano.veltrano.desktop
-validation=$(desktop-file-validate "$desktop" 2>&1); status=$?
-check "desktop-file-validate: no error nor hint (${validation:-no output})" test "$status" -eq 0 -a -z "$validation"
-metainfo=/usr/share/metainfo/org.veltrano.veltrano.metainfo.xml
-validation=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1); status=$?
-echo "appstreamcli validate --pedantic --no-net:"; echo "$validation"
-check "appstreamcli accepts the installed metainfo" test "$status" -eq 0
-notes=$(grep -E '^[EWP]:' <<<"$validation")
-check "appstreamcli --pedantic has no error, warning or pedantic note (${notes:-none})" test -z "$notes"
-check "man finds veltrano(1)" test "$(man -w veltrano 2>/dev/null)" = /usr/share/man/man1/veltrano.1.gz
-
-home="$work/home"
-mkdir -p "$home/runtime" && chmod 700 "$home/runtime"
-user_env=(env -i PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$home/runtime" TZ=UTC LC_ALL=C.UTF-8)
-out=$("${user_env[@]}" veltrano-almanac --date 2024-03-20 --place Roma 2>&1); status=$?
-check "the installed veltrano-almanac finds the installed places (status $status)" test "$status" -eq 0
-
-# The running window's class, as Xvfb's clients see it, is the desktop
-# entry's StartupWMClass: docks match the window to its launcher by it.
-wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
-check "the desktop entry names the window's class" test -n "$wm_class"
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-display=:$(head -n 1 "$work/display")
-"${user_env[@]}" DISPLAY="$display" QT_QPA_PLATFORM=xcb /usr/bin/veltrano >"$work/veltrano.log" 2>&1 &
-program=$!
-# The window shown: titled Veltrano, or "Veltrano — " and the hour now, and
-# mapped (Qt's leader window has the title too, but is never shown).
-shown_window() {
-    local id
-    for id in $(DISPLAY="$display" xwininfo -root -children 2>/dev/null |
-                awk 'index($2, "\"Veltrano") == 1 {print $1}'); do
-        DISPLAY="$display" xwininfo -id "$id" | grep -q 'Map State: IsViewable' && { echo "$id"; return; }
-    done
-}
-window=""
-for _ in $(seq 200); do
-    window=$(shown_window)
-    [ -n "$window" ] || ! kill -0 "$program" 2>/dev/null && break
-    sleep 0.1
-done
-class=$([ -n "$window" ] && DISPLAY="$display" xprop -id "$window" WM_CLASS)
-echo "$class"
-check "the window's WM_CLASS class is the entry's StartupWMClass $wm_class ($class)" \
-    test "$(sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p' <<<"$class")" = "$wm_class"
-kill "$program" 2>/dev/null; wait "$program" 2>/dev/null
-kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null
+check "the installed package passes" bash "$here/installed_package_test.sh" "$unpacked" "$source" "$build"
+verify=$(dpkg --verify veltrano 2>&1)
+check "dpkg --verify finds every file of the package as it installed it (${verify:-all})" test -z "$verify"
 
 # Purged: nothing of it left, and no package the install brought in.
 purge_recorded

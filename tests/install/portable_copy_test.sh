@@ -22,18 +22,19 @@ copy_into() {
 }
 mkdir -p "$work/home"
 chmod 700 "$work/home"
-run() {
-    env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_DATA_HOME="$work/home/data" QT_QPA_PLATFORM=offscreen \
-        XDG_RUNTIME_DIR="$work/home" TZ=CET-1CEST,M3.5.0,M10.5.0/3 LC_ALL=C.UTF-8 \
-        ${ASAN_OPTIONS+ASAN_OPTIONS="$ASAN_OPTIONS"} ${UBSAN_OPTIONS+UBSAN_OPTIONS="$UBSAN_OPTIONS"} \
-        ${LSAN_OPTIONS+LSAN_OPTIONS="$LSAN_OPTIONS"} "$@"
-}
+# The user's environment, as a command's prefix.
+user_env=(env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_DATA_HOME="$work/home/data" QT_QPA_PLATFORM=offscreen
+          XDG_RUNTIME_DIR="$work/home" TZ=CET-1CEST,M3.5.0,M10.5.0/3 LC_ALL=C.UTF-8
+          ${ASAN_OPTIONS+ASAN_OPTIONS="$ASAN_OPTIONS"} ${UBSAN_OPTIONS+UBSAN_OPTIONS="$UBSAN_OPTIONS"}
+          ${LSAN_OPTIONS+LSAN_OPTIONS="$LSAN_OPTIONS"})
+run() { "${user_env[@]}" "$@"; }
 
 # The program itself: its first start creates the empty notes beside it.
 folder="$work/program"
 copy_into "$folder"
-run "$folder/veltrano" >"$work/program.out" 2>&1 &
-pid=$!
+"${user_env[@]}" "$folder/veltrano" >"$work/program.out" 2>&1 &
+pid=$!  # env execs the program: this is its id
+started+=("$pid")
 for _ in $(seq 120); do
     [ -e "$folder/note.txt" ] || ! kill -0 "$pid" 2>/dev/null && break
     sleep 0.5
