@@ -44,6 +44,9 @@ void TForm1::SetTwilights(const Twilights& twilights)
         CaptionLabel* label = valueLabels_[static_cast<std::size_t>(line.label)];
         const QString before = label->toolTip();
         label->setToolTip(before.isEmpty() ? text : before + u'\n' + text);
+        // Readers are given the same lines, also where a missing value's
+        // reason is their description.
+        label->setAccessibleDescription(label->toolTip());
     }
 }
 

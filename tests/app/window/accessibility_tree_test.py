@@ -14,6 +14,8 @@ import sys
 import tempfile
 import time
 
+from xvfb_display import start_xvfb
+
 SKIPPED = 77
 LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 ON_PRIVATE_BUS = "VELTRANO_TEST_PRIVATE_BUS"
@@ -22,34 +24,6 @@ ON_PRIVATE_BUS = "VELTRANO_TEST_PRIVATE_BUS"
 def skip(reason):
     print("SKIPPED: " + reason)
     sys.exit(SKIPPED)
-
-
-def start_xvfb():
-    """An X server on a display of its own: Xvfb picks a free number itself and
-    writes it down once it accepts connections. A number that another server
-    on the machine still answers for in part (seen here: a client could not
-    connect to the display announced) is passed over: that server is kept
-    until one that answers is found, so that the next takes another number."""
-    passed_over = []
-    try:
-        for _ in range(5):
-            read_end, write_end = os.pipe()
-            server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                                       "1024x768x24", "-nolisten", "tcp"],
-                                      pass_fds=(write_end,), stderr=subprocess.DEVNULL)
-            os.close(write_end)
-            with os.fdopen(read_end) as announced:
-                number = announced.readline().strip()
-            answers = number.isdigit() and subprocess.run(
-                ["xdpyinfo", "-display", ":" + number], capture_output=True).returncode == 0
-            if server.poll() is None and answers:
-                return server, ":" + number
-            passed_over.append(server)
-    finally:
-        for server in passed_over:
-            server.kill()
-            server.wait()
-    raise RuntimeError("Xvfb did not start")
 
 
 def wait_for(condition, seconds, what):
