@@ -70,8 +70,13 @@ void TForm1::NameForScreenReaders()
         return true;
     }();
     Q_UNUSED(installed);
-    for (CaptionLabel* shadow : {inverno1, autunno1, estate1, primavera1, Label23, Label22, Label21, Label20})
+    for (CaptionLabel* shadow : {inverno1, autunno1, estate1, primavera1, Label23, Label22, Label21, Label20}) {
         shadow->setProperty(DecorationProperty, true);
+        // The label's interface may have been made with the label: it is
+        // made anew, as a decoration.
+        if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(shadow))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    }
     NameCalendarControls();
     connect(MonthCalendar1, &QCalendarWidget::currentPageChanged, this, [this] { NameCalendarControls(); });
     Edit1->setAccessibleName(QStringLiteral("Latitudine (GRADI:PRIMI:SECONDI, nord positiva)"));

@@ -4,6 +4,7 @@
 // on the headless one they are skipped.
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QFile>
@@ -415,6 +416,19 @@ TEST_F(OnScreenTest, TheWindowOpensWhollyOnItsScreen)
         << form.frameGeometry().width() << "x" << form.frameGeometry().height() << " on a screen of "
         << screen.width() << "x" << screen.height() << " at scale " << form.devicePixelRatioF();
     if (form.devicePixelRatioF() > 1) SaveShot(form.TabSheet5, QStringLiteral("window_on_small_screen"));
+}
+
+// What readers are given of the pictures and decorations.
+TEST_F(OnScreenTest, TheMoonIsAnImageAndTheSeasonsShadowsAreHidden)
+{
+    TForm1& form = StartOnScreen();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form.Luna)->role(), QAccessible::Graphic);
+    for (QWidget* shadow : std::initializer_list<QWidget*>{form.inverno1, form.Label20}) {
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(shadow);
+        EXPECT_TRUE(read->text(QAccessible::Name).isEmpty()) << read->text(QAccessible::Name).toStdString();
+        EXPECT_TRUE(read->state().invisible);
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form.Label2)->text(QAccessible::Name), "Equinozio di Primavera");
 }
 
 }  // namespace
