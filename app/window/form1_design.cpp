@@ -578,6 +578,7 @@ void TForm1::CreateSettingsPage()
     CoordinateHint->hide();
     // Beside the tabs, so that every page shows it.
     ShownSite = AddLabel(PageControl1, "ShownSite", {0, 0, 0, 13}, QString(), Red, std::nullopt);
+    ShownSite->setContentsMargins(0, 0, 4, 0);  // off the window's edge
     PageControl1->setCornerWidget(ShownSite, Qt::TopRightCorner);
     ShownSite->hide();
 

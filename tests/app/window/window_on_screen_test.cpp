@@ -258,6 +258,7 @@ TEST_F(OnScreenTest, TheClosedPlacesBoxShowsTheNameAndTheWholeLineIsAtHand)
     named.show();
     QApplication::processEvents();
     EXPECT_EQ(form.Luoghi->grab().toImage(), named.grab().toImage());
+    named.hide();
     // The open list shows whole lines, wide enough for the longest.
     QTest::mouseClick(form.Luoghi, Qt::LeftButton);
     QAbstractItemView* view = form.Luoghi->view();
