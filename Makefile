@@ -35,7 +35,9 @@ PACKAGES := g++ make cmake pkg-config qt6-base-dev qt6-qpa-plugins \
             dbus-daemon \
             dbus-bin \
             python3-dbus \
-            python3-gi
+            python3-gi \
+            trayer \
+            faketime
 
 .PHONY: run test build setup bench clean install uninstall package
 

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QRegularExpression>
 
-#include "app/cli/decimal_degrees.h"
 #include "app/cli/iso_time.h"
 #include "app/cli/place_names.h"
 #include "app/engine/almanac_range.h"
@@ -86,26 +85,18 @@ PlaceLineFound PlaceLine(const QString& path, const QString& name)
     throw BadArgument(QStringLiteral("--place: '%1' is not in the list of places").arg(name));
 }
 
-// The site's value of a coordinate text, by the engine's site check: a bad
-// text typed on the command line is a bad argument, a bad stored one names its
-// file and line. On the command line decimal degrees are taken too, at their
-// exact value; the check then reads them as degrees:minutes:seconds.
+// The site's value of a coordinate text, by the engine's site check (decimal
+// degrees are taken too, as the window takes them): a bad text typed on the
+// command line is a bad argument, a bad stored one names its file and line.
 astro::Extended Angle(const QString& option, const QString& text, const TextOrigin& origin,
                       Coordinate which)
 {
     const auto convert = which == Coordinate::Latitude ? LatitudeFromText : LongitudeFromText;
-    const std::optional<double> decimal = origin.file.isEmpty() ? DecimalDegrees(text) : std::nullopt;
-    const QString checked = decimal ? DegreesMinutesSecondsAwayFromZero(*decimal) : text;
     try {
-        const astro::Extended angle = convert(checked);
-        if (!decimal) return angle;
-        // The routines count longitude westward from 360 (site.h).
-        return which == Coordinate::Latitude ? *decimal : 360 - astro::Extended(*decimal);
+        return convert(text);
     } catch (const astro::EConvertError& e) {
-        QString message = QString::fromUtf8(e.what());
+        const QString message = QString::fromUtf8(e.what());
         if (!origin.file.isEmpty()) throw StoredFileError(origin.file, origin.line, message);
-        // The check names the text it read: name the one typed.
-        message.replace(u'\'' + checked + u'\'', u'\'' + text + u'\'');
         throw BadArgument(QStringLiteral("--%1: %2").arg(option, message));
     }
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/cli/captions.h"
-#include "app/cli/decimal_degrees.h"
+#include "app/engine/decimal_degrees.h"
 #include "app/cli/reports.h"
 #include "app/cli/twilight_events.h"
 #include "app/engine/date_time_fields.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/engine/angle_text.h"
+#include "app/engine/decimal_degrees.h"
 #include "astro/errors.h"
 
 namespace veltrano {
@@ -12,23 +13,36 @@ namespace {
 // The range of an east-positive coordinate, either way from 0.
 int Limit(Coordinate which) { return which == Coordinate::Latitude ? 90 : 180; }
 
-std::optional<CoordinateProblem> FieldsProblem(Coordinate which, const AngleFields& fields)
+struct CheckedText {
+    astro::Extended angle = 0;
+    std::optional<CoordinateProblem> problem;
+};
+
+// A text of decimal degrees ("41.5") is taken at its value; any other is read
+// as degrees:minutes:seconds, which raises on a bad form.
+CheckedText Check(Coordinate which, const QString& text)
 {
+    if (const std::optional<double> decimal = DecimalDegrees(text)) {
+        const astro::Extended angle = *decimal;
+        if (std::abs(angle) > Limit(which)) return {angle, CoordinateProblem::BeyondRange};
+        return {angle, std::nullopt};
+    }
+    const AngleFields fields = ParseAngleFields(text);
+    const astro::Extended angle = AngleFromFields(fields);
     if (std::abs(static_cast<long long>(fields.Minutes)) >= 60 ||
         std::abs(static_cast<long long>(fields.Seconds)) >= 60)
-        return CoordinateProblem::SixtyOrMore;
-    if (std::abs(AngleFromFields(fields)) > Limit(which)) return CoordinateProblem::BeyondRange;
-    return std::nullopt;
+        return {angle, CoordinateProblem::SixtyOrMore};
+    if (std::abs(angle) > Limit(which)) return {angle, CoordinateProblem::BeyondRange};
+    return {angle, std::nullopt};
 }
 
 // The angle of a text that passes the site check.
 astro::Extended CheckedAngle(Coordinate which, const QString& text)
 {
-    const AngleFields fields = ParseAngleFields(text);  // raises on a bad form
-    const std::optional<CoordinateProblem> problem = FieldsProblem(which, fields);
-    if (!problem) return AngleFromFields(fields);
+    const CheckedText checked = Check(which, text);
+    if (!checked.problem) return checked.angle;
     const char* const name = which == Coordinate::Latitude ? "latitude" : "longitude";
-    if (*problem == CoordinateProblem::SixtyOrMore) {
+    if (*checked.problem == CoordinateProblem::SixtyOrMore) {
         throw astro::EConvertError(
             QStringLiteral("'%1' is not a valid %2: minutes and seconds run from 0 to 59")
                 .arg(text, QLatin1String(name))
@@ -45,7 +59,7 @@ astro::Extended CheckedAngle(Coordinate which, const QString& text)
 std::optional<CoordinateProblem> CheckCoordinateText(Coordinate which, const QString& text)
 {
     try {
-        return FieldsProblem(which, ParseAngleFields(text));
+        return Check(which, text).problem;
     } catch (const astro::EConvertError&) {
         return CoordinateProblem::NotAnAngle;
     }

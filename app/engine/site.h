@@ -23,13 +23,14 @@ enum class Coordinate { Latitude, Longitude };
 
 // Why a coordinate text names no place on Earth.
 enum class CoordinateProblem {
-    NotAnAngle,          // not "degrees[:minutes[:seconds]]" in whole numbers
+    NotAnAngle,          // neither "degrees[:minutes[:seconds]]" in whole numbers nor decimal degrees
     SixtyOrMore,         // a minutes or seconds field of 60 or more
     BeyondRange,         // a latitude beyond 90 degrees, a longitude beyond 180, either way
 };
 
 // The site check: nothing when the text is a latitude (or an east-positive
-// longitude) of a place on Earth.
+// longitude) of a place on Earth, as degrees:minutes:seconds or as decimal
+// degrees ("41.5", taken at its exact value).
 std::optional<CoordinateProblem> CheckCoordinateText(Coordinate which, const QString& text);
 
 // Each raises astro::EConvertError on a text that fails the site check (the

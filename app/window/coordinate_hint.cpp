@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QPalette>
 
+#include "app/engine/decimal_degrees.h"
+
 namespace veltrano {
 namespace {
 
@@ -11,7 +13,7 @@ QString Rule(Coordinate which, CoordinateProblem problem)
 {
     switch (problem) {
     case CoordinateProblem::NotAnAngle:
-        return QStringLiteral("la forma è GRADI:PRIMI:SECONDI, in numeri interi");
+        return QStringLiteral("la forma è GRADI:PRIMI:SECONDI o gradi decimali");
     case CoordinateProblem::SixtyOrMore:
         return QStringLiteral("primi e secondi vanno da 0 a 59");
     case CoordinateProblem::BeyondRange:
@@ -28,6 +30,21 @@ QString CoordinateHintLine(Coordinate which, CoordinateProblem problem)
     const QString name =
         which == Coordinate::Latitude ? QStringLiteral("Latitudine") : QStringLiteral("Longitudine");
     return name + QStringLiteral(" non valida: ") + Rule(which, problem) + QLatin1Char('.');
+}
+
+QString DecimalConversionLine(Coordinate which, const QString& text, const QString& degreesMinutesSeconds)
+{
+    const QString name =
+        which == Coordinate::Latitude ? QStringLiteral("Latitudine") : QStringLiteral("Longitudine");
+    return QStringLiteral("%1 %2\u00B0 = %3").arg(name, text, degreesMinutesSeconds);
+}
+
+QString ShownSiteText(const Site& site)
+{
+    // The routines' longitude counts westward from 360: the page's is eastward.
+    const double east = static_cast<double>(360 - site.SiteLongitude);
+    return QStringLiteral("Le pagine mostrano %1 N, %2 E.")
+        .arg(DegreesMinutesSeconds(static_cast<double>(site.SiteLatitude)), DegreesMinutesSeconds(east));
 }
 
 QString SettingsLineNotice(const QString& file, int line, Coordinate which, const QString& text,

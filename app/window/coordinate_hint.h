@@ -16,6 +16,14 @@ namespace veltrano {
 // One line under the coordinates: "Latitudine non valida: ...".
 QString CoordinateHintLine(Coordinate which, CoordinateProblem problem);
 
+// One line under the coordinates for a text of decimal degrees:
+// "Latitudine 41.5° = +41:30:00".
+QString DecimalConversionLine(Coordinate which, const QString& text, const QString& degreesMinutesSeconds);
+
+// Which site the pages show while a field holds a text that names no place:
+// "Le pagine mostrano +41:48:00 N, +12:36:00 E."
+QString ShownSiteText(const Site& site);
+
 // The notice for a settings file whose line holds such a text; the window then
 // starts on the default site.
 QString SettingsLineNotice(const QString& file, int line, Coordinate which, const QString& text,

@@ -97,12 +97,20 @@ TForm1::TForm1(Options options)
     WatchTheHourNow(std::move(options.now));
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // The children are hidden as they go: a field that loses the focus then
+    // must not reach a window whose members are gone.
+    for (QLineEdit* field : {Edit1, Edit2}) disconnect(field, nullptr, this, nullptr);
+}
 
 void TForm1::ConnectHandlers()
 {
     connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
     connect(Edit2, &QLineEdit::textChanged, this, [this] { Edit2Change(); });
+    // Enter, or the focus leaving a field, commits what it holds.
+    connect(Edit1, &QLineEdit::editingFinished, this, &TForm1::CommitFields);
+    connect(Edit2, &QLineEdit::editingFinished, this, &TForm1::CommitFields);
     connect(Luoghi, &QComboBox::activated, this, [this] { LuoghiChange(); });
     // A click on a day refreshes, also on the day already selected; a change of
     // the day from the keyboard or the month buttons refreshes as well. A click
@@ -167,6 +175,7 @@ void TForm1::FormCreate()
             const QSignalBlocker quiet(MonthCalendar1);  // not a click
             MonthCalendar1->setSelectedDate(today_());
         }
+        NameCalendarControls();  // the month and year shown, which the quiet change did not tell
         // The table of correspondences does not depend on the day: it is
         // there even when the day cannot be computed.
         almanac_.FillProperties();
@@ -239,9 +248,14 @@ void TForm1::ShowError(const std::exception_ptr& error)
 void TForm1::ReportNotOpened(const QUrl& address)
 {
     // Shown as an error of its own: the click that asked for it has ended.
+    // A guide that is there but that nothing could show is no missing file:
+    // the box says where it is, so that it can be opened by hand.
     const QString file =
         address.isLocalFile() ? QDir::toNativeSeparators(address.toLocalFile()) : address.toDisplayString();
-    if (errorReporter_) errorReporter_->ShowError(ErrorBoxText(QStringLiteral("Cannot open file ") + file));
+    const QString message = address.isLocalFile() && QFileInfo::exists(address.toLocalFile())
+                                ? QStringLiteral("Nessun programma ha potuto aprire la guida, che si trova in ") + file
+                                : QStringLiteral("Cannot open file ") + file;
+    if (errorReporter_) errorReporter_->ShowError(ErrorBoxText(message));
 }
 
 // ---- Refresh and stored files ----------------------------------------------
@@ -322,6 +336,8 @@ TForm1::UnsavedFiles TForm1::SaveStoredFiles()
     // Each file is tried and each failure shown: a settings file that cannot
     // be written does not cost the notes.
     UnsavedFiles unsaved;
+    // Closing leaves the fields: their valid texts are committed.
+    CommitFields();
     unsaved.Settings = !RunHandler([this] {
         WriteSettings(files_.settingsFile, siteTexts_);  // never a text that names no place
     });

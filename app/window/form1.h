@@ -18,9 +18,9 @@
 #include "app/engine/storage_location.h"
 #include "app/engine/stored_files.h"
 #include "app/engine/zone_rule.h"
+#include "app/window/places_box.h"
 
 class QCalendarWidget;
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -181,9 +181,14 @@ public:
     CaptionLabel* Label32 = nullptr;
     QLineEdit* Edit1 = nullptr;
     QLineEdit* Edit2 = nullptr;
-    QComboBox* Luoghi = nullptr;
-    // Under the coordinates' frame: why a typed text names no place on Earth.
+    PlacesBox* Luoghi = nullptr;
+    // Under the coordinates' frame: a text of decimal degrees converted, and
+    // why a typed text names no place on Earth.
+    CaptionLabel* CoordinateConversion = nullptr;
     CaptionLabel* CoordinateHint = nullptr;
+    // Beside the tabs, seen from every page while a field holds such a text:
+    // the site the pages show.
+    CaptionLabel* ShownSite = nullptr;
 
     // The hour now (form1_hour_now.cpp): what is in force at the site, and
     // where the grid marks it, while the week shown holds the present.
@@ -228,6 +233,9 @@ private:
     // Names and descriptions for screen readers (form1_accessibility.cpp).
     void NameForScreenReaders();
     void SpeakValue(AlmanacLabel label);
+    void NameCalendarControls();
+    // The caption a value is read with; null for the Sun's and Moon's times.
+    CaptionLabel* CaptionOf(AlmanacLabel label) const;
     // Moves the selection onto a month the calendar turned to, keeping the
     // day number where the month has it.
     void SelectSameDayOn(int year, int month);
@@ -241,6 +249,8 @@ private:
     // and true is returned. Otherwise the fields show what is wrong and the
     // site stays the last valid one.
     bool TakeSiteFromFields();
+    // The fields' valid texts become the site that a close saves.
+    void CommitFields();
     void CoordinatesEdited();
     // The places list shows the place whose texts the fields hold, if any.
     void ShowMatchingPlace();
@@ -279,7 +289,7 @@ private:
     // The labels the running refresh has written, and whether it set the moon.
     std::bitset<AlmanacLabelCount> reached_;
     bool moonReached_ = false;
-    // The texts of the site in use: what a close saves.
+    // The texts of the site committed: what a close saves.
     SettingsTexts siteTexts_{DesignLatitudeText.toString(), DesignLongitudeText.toString(), false};
 
     // The hour now.

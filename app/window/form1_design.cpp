@@ -1,6 +1,8 @@
 // The window's design: every control with its name, place, size, texts and
 // looks, in creation order (a later control is drawn over an earlier one).
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include <QApplication>
@@ -10,6 +12,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QTableView>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTabWidget>
@@ -198,6 +202,40 @@ void HighlightShownMonth(QCalendarWidget* calendar)
     });
 }
 
+// Tab goes through the calendar's arrows, month menu, year and days in the
+// order they are seen, and each shows by a white frame when it has the focus.
+void ReachEveryCalendarControl(QCalendarWidget* calendar)
+{
+    QWidget* const controls[] = {
+        calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_prevmonth")),
+        calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton")),
+        calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_yearbutton")),
+        calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth")),
+        calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview")),
+    };
+    for (QWidget* control : controls)
+        if (!control) return;  // another layout of the calendar: its own order stands
+    for (QWidget* control : controls) {
+        control->setFocusPolicy(Qt::StrongFocus);
+        Outline::ForFocus(control, White);
+    }
+    for (std::size_t i = 1; i < std::size(controls); ++i) QWidget::setTabOrder(controls[i - 1], controls[i]);
+}
+
+// The design's position, moved as little as needed for the whole window to
+// lie on the screen it opens on (at a large scale the design's position
+// would leave part of it off the screen); a screen smaller than the window
+// gets its top-left corner.
+QPoint OnItsScreen(QPoint position, QSize size)
+{
+    const QScreen* screen = QGuiApplication::screenAt(position);
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return position;
+    const QRect area = screen->availableGeometry();
+    return {std::max(area.left(), std::min(position.x(), area.right() + 1 - size.width())),
+            std::max(area.top(), std::min(position.y(), area.bottom() + 1 - size.height()))};
+}
+
 }  // namespace
 
 void TForm1::CreateDesign()
@@ -207,7 +245,7 @@ void TForm1::CreateDesign()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(ClientSize);
-    move(DesignPosition);
+    move(OnItsScreen(DesignPosition, ClientSize));
     setFont(SansSerifFont(DefaultFontPixels));
 
     PageControl1 = new QTabWidget(this);
@@ -355,6 +393,7 @@ void TForm1::CreateCalendarPage()
     if (auto* next = MonthCalendar1->findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth")))
         next->setIcon(HeaderArrow(false));
     MonthCalendar1->setSelectedDate(QDate(2001, 10, 4));
+    ReachEveryCalendarControl(MonthCalendar1);
     GreyDaysOutOfRange(MonthCalendar1);
     HighlightShownMonth(MonthCalendar1);
 }
@@ -496,7 +535,7 @@ void TForm1::CreateSettingsPage()
     for (QLineEdit* field : {Edit1, Edit2})
         new Outline(field, Red, [field] { return field->palette().color(QPalette::Text) == InvalidTextColor(); });
 
-    Luoghi = new QComboBox(page);
+    Luoghi = new PlacesBox(page);
     Luoghi->setObjectName(QStringLiteral("Luoghi"));
     Luoghi->setGeometry(344, 96, 129, 21);
     Luoghi->setEditable(false);
@@ -529,10 +568,19 @@ void TForm1::CreateSettingsPage()
     Luoghi->view()->setTextElideMode(Qt::ElideNone);
     SetColors(Luoghi->view(), Black, Lime);
 
-    // Red on the black of the panel's style, under the frame of the fields;
-    // shown only while a text names no place.
+    // Under the frame of the fields, on black as the panel below: decimal
+    // degrees converted, in the format hint's silver, and, in red, why a text
+    // names no place (moved below the conversions). Each shown only while
+    // there is something to say.
+    CoordinateConversion = AddLabel(page, "CoordinateConversion", {112, 134, 377, 13}, QString(), Silver, Black);
+    CoordinateConversion->hide();
     CoordinateHint = AddLabel(page, "CoordinateHint", {112, 134, 377, 13}, QString(), Red, Black);
     CoordinateHint->hide();
+    // Beside the tabs, so that every page shows it.
+    ShownSite = AddLabel(PageControl1, "ShownSite", {0, 0, 0, 13}, QString(), Red, std::nullopt);
+    ShownSite->setContentsMargins(0, 0, 4, 0);  // off the window's edge
+    PageControl1->setCornerWidget(ShownSite, Qt::TopRightCorner);
+    ShownSite->hide();
 
     setTabOrder(Edit1, Edit2);
     setTabOrder(Edit2, Luoghi);

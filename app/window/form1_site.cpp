@@ -1,6 +1,8 @@
 // The site: the two coordinate fields, the places list and the settings file.
-// The site is always that of two valid texts; a text being typed that names
-// no place on Earth is shown as such and changes nothing.
+// The site in view is always that of two valid texts; a text being typed that
+// names no place on Earth is shown as such and changes nothing. What a close
+// saves is the site the user committed: a valid text whose field was left or
+// confirmed with Enter, a place chosen, or the texts of the start.
 
 #include <optional>
 
@@ -10,6 +12,7 @@
 #include <QStringList>
 
 #include "app/engine/angle_text.h"
+#include "app/engine/decimal_degrees.h"
 #include "app/window/caption_label.h"
 #include "app/window/coordinate_hint.h"
 #include "app/window/error_reporter.h"
@@ -47,8 +50,16 @@ void TForm1::LuoghiChange()
             Edit1->setText(place.Latitude);
             Edit2->setText(place.Longitude);
         }
-        if (TakeSiteFromFields()) Refresh();
+        if (!TakeSiteFromFields()) return;
+        CommitFields();
+        Refresh();
     });
+}
+
+void TForm1::CommitFields()
+{
+    if (!CheckCoordinateText(Coordinate::Latitude, Edit1->text())) siteTexts_.Latitude = Edit1->text();
+    if (!CheckCoordinateText(Coordinate::Longitude, Edit2->text())) siteTexts_.Longitude = Edit2->text();
 }
 
 bool TForm1::TakeSiteFromFields()
@@ -57,20 +68,35 @@ bool TForm1::TakeSiteFromFields()
     const std::optional<CoordinateProblem> longitude = CheckCoordinateText(Coordinate::Longitude, Edit2->text());
     MarkCoordinateField(Edit1, latitude.has_value());
     MarkCoordinateField(Edit2, longitude.has_value());
+    // Decimal degrees are shown as degrees:minutes:seconds, in the form of the
+    // design's texts; what is wrong is said in red below them.
+    QStringList conversions;
+    const auto converted = [&conversions](Coordinate which, const QString& text) {
+        if (const std::optional<double> degrees = DecimalDegrees(text))
+            conversions << DecimalConversionLine(which, text, DegreesMinutesSeconds(*degrees));
+    };
+    if (!latitude) converted(Coordinate::Latitude, Edit1->text());
+    if (!longitude) converted(Coordinate::Longitude, Edit2->text());
+    CoordinateConversion->SetCaption(conversions.join(QLatin1String("\r\n")));
+    CoordinateConversion->setVisible(!conversions.isEmpty());
+
+    if (!latitude && !longitude) almanac_.site = SiteFromTexts(Edit1->text(), Edit2->text());
     QStringList hint;
     if (latitude) hint << CoordinateHintLine(Coordinate::Latitude, *latitude);
     if (longitude) hint << CoordinateHintLine(Coordinate::Longitude, *longitude);
-    if (!hint.isEmpty()) hint << QStringLiteral("Il calendario resta sull'ultima località valida.");
+    // The pages stay on the last valid site: every page says which.
+    const QString shown = ShownSiteText(almanac_.site);
+    if (!hint.isEmpty()) hint << shown;
     CoordinateHint->SetCaption(hint.join(QLatin1String("\r\n")));
+    CoordinateHint->move(CoordinateHint->x(), conversions.isEmpty() ? CoordinateConversion->y()
+                                                                    : CoordinateConversion->geometry().bottom() + 1);
     CoordinateHint->setVisible(!hint.isEmpty());
+    ShownSite->SetCaption(shown);
+    ShownSite->setVisible(!hint.isEmpty());
     Edit1->setAccessibleDescription(latitude ? CoordinateHintLine(Coordinate::Latitude, *latitude) : QString());
     Edit2->setAccessibleDescription(longitude ? CoordinateHintLine(Coordinate::Longitude, *longitude) : QString());
     ShowMatchingPlace();
-    if (latitude || longitude) return false;
-    almanac_.site = SiteFromTexts(Edit1->text(), Edit2->text());
-    siteTexts_.Latitude = Edit1->text();
-    siteTexts_.Longitude = Edit2->text();
-    return true;
+    return !latitude && !longitude;
 }
 
 void TForm1::ShowMatchingPlace()
@@ -92,7 +118,7 @@ void TForm1::LoadSettings()
 {
     const std::optional<SettingsTexts> texts = ReadSettings(files_.settingsFile);
     if (!texts) return;
-    siteTexts_.HourNotices = texts->HourNotices;
+    SetHourNotices(texts->HourNotices);
     // A file from an older version or edited by hand may hold a text that
     // names no place: the window then starts on the default site and says so.
     const std::pair<Coordinate, QString> lines[] = {{Coordinate::Latitude, texts->Latitude},
@@ -110,6 +136,8 @@ void TForm1::LoadSettings()
     const QSignalBlocker quietLongitude(Edit2);
     Edit1->setText(texts->Latitude);
     Edit2->setText(texts->Longitude);
+    siteTexts_.Latitude = texts->Latitude;
+    siteTexts_.Longitude = texts->Longitude;
 }
 
 }  // namespace veltrano

@@ -60,6 +60,9 @@ void TForm1::AddToolTipLine(AlmanacLabel label, const QString& line)
     CaptionLabel* shown = valueLabels_[static_cast<std::size_t>(label)];
     const QString before = shown->toolTip();
     shown->setToolTip(before.isEmpty() ? line : before + u'\n' + line);
+    // Readers are given the same lines, also where a missing value's reason
+    // is their description.
+    shown->setAccessibleDescription(shown->toolTip());
 }
 
 }  // namespace veltrano

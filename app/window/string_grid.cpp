@@ -40,6 +40,9 @@ public:
         if (!index.isValid()) return {};
         if (role == Qt::DisplayRole) return Text(index.column() + 1, index.row() + 1);
         if (role == Qt::ToolTipRole) return Hint(index.column() + 1, index.row() + 1);
+        // An empty cell is read by its hint, which says why it is empty.
+        if (role == Qt::AccessibleTextRole && Text(index.column() + 1, index.row() + 1).isEmpty())
+            return Hint(index.column() + 1, index.row() + 1);
         return {};
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override

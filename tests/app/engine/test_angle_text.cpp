@@ -176,13 +176,29 @@ INSTANTIATE_TEST_SUITE_P(
                       CoordinateCase{Lat, "-", NotAnAngle},
                       CoordinateCase{Lat, "45:", NotAnAngle},
                       CoordinateCase{Lat, "", NotAnAngle},
-                      CoordinateCase{Lat, "45.5", NotAnAngle},
+                      // Decimal degrees, as the window and the command line take them.
+                      CoordinateCase{Lat, "45.5", std::nullopt},
+                      CoordinateCase{Lat, "-90.0", std::nullopt},
+                      CoordinateCase{Lat, "90.0000001", Beyond},
+                      CoordinateCase{Lat, "45,5", NotAnAngle},
+                      CoordinateCase{Lat, ".5", NotAnAngle},
+                      CoordinateCase{Lat, "45.", NotAnAngle},
+                      CoordinateCase{Lat, "45.5:30", NotAnAngle},
+                      CoordinateCase{Lon, "-180.0", std::nullopt},
+                      CoordinateCase{Lon, "180.5", Beyond},
                       CoordinateCase{Lon, "180:00:00", std::nullopt},
                       CoordinateCase{Lon, "-180:00:00", std::nullopt},
                       CoordinateCase{Lon, "180:00:01", Beyond},
                       CoordinateCase{Lon, "-179:59:59", std::nullopt},
                       CoordinateCase{Lon, "+12:36:00", std::nullopt},
                       CoordinateCase{Lon, "12:60", Sixty}));
+
+TEST(Site, DecimalDegreesAreTakenAtTheirExactValue)
+{
+    const Site site = SiteFromTexts(QStringLiteral("-33.8675"), QStringLiteral("151.2"));
+    EXPECT_EQ(site.SiteLatitude, static_cast<astro::Extended>(-33.8675));
+    EXPECT_EQ(site.SiteLongitude, 360 - static_cast<astro::Extended>(151.2));
+}
 
 TEST(CoordinateTexts, TheErrorNamesTheAllowedRange)
 {

@@ -1,18 +1,23 @@
 #!/usr/bin/env python3
 """The window as a screen reader meets it: the real program runs under Xvfb
 with its accessibility bridge on, on a private session bus with its own
-accessibility bus, and its tree is read through AT-SPI. Every control a user
-reaches gets an Italian name; each Sun and Moon value says its body.
+accessibility bus, and its tree is read through AT-SPI, page by page. Every
+control a user reaches gets an Italian name; each value is read with its
+caption, each Sun and Moon value with its body; decorations are hidden; at a
+polar day the twilights and the empty hours are read too.
 
 Usage: accessibility_tree_test.py <path of the veltrano program>
 Exit 77 (skipped) only when the accessibility bus cannot be started."""
 
 import os
+import re
 import shutil
 import subprocess
 import sys
 import tempfile
 import time
+
+from xvfb_display import start_xvfb
 
 SKIPPED = 77
 LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
@@ -22,34 +27,6 @@ ON_PRIVATE_BUS = "VELTRANO_TEST_PRIVATE_BUS"
 def skip(reason):
     print("SKIPPED: " + reason)
     sys.exit(SKIPPED)
-
-
-def start_xvfb():
-    """An X server on a display of its own: Xvfb picks a free number itself and
-    writes it down once it accepts connections. A number that another server
-    on the machine still answers for in part (seen here: a client could not
-    connect to the display announced) is passed over: that server is kept
-    until one that answers is found, so that the next takes another number."""
-    passed_over = []
-    try:
-        for _ in range(5):
-            read_end, write_end = os.pipe()
-            server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                                       "1024x768x24", "-nolisten", "tcp"],
-                                      pass_fds=(write_end,), stderr=subprocess.DEVNULL)
-            os.close(write_end)
-            with os.fdopen(read_end) as announced:
-                number = announced.readline().strip()
-            answers = number.isdigit() and subprocess.run(
-                ["xdpyinfo", "-display", ":" + number], capture_output=True).returncode == 0
-            if server.poll() is None and answers:
-                return server, ":" + number
-            passed_over.append(server)
-    finally:
-        for server in passed_over:
-            server.kill()
-            server.wait()
-    raise RuntimeError("Xvfb did not start")
 
 
 def wait_for(condition, seconds, what):
@@ -69,7 +46,7 @@ def accessibility_bus_address():
     return found.stdout.strip() if found.returncode == 0 else ""
 
 
-def program_folder(binary):
+def program_folder(binary, settings=None):
     """A copy of the program in a folder of its own, so that its files are the test's."""
     folder = tempfile.mkdtemp(prefix="veltrano-a11y-")
     shutil.copy(binary, os.path.join(folder, "veltrano"))
@@ -77,6 +54,9 @@ def program_folder(binary):
         notes.write("")
     with open(os.path.join(folder, "luoghi.ini"), "w", encoding="utf-8") as places:
         places.write("Roma +41:54:00,+12:29:00\r\n")
+    if settings is not None:
+        with open(os.path.join(folder, "veltrano.ini"), "w", encoding="utf-8", newline="") as saved:
+            saved.write(settings)
     return folder
 
 
@@ -89,6 +69,126 @@ def tree(node, depth=0):
         child = node.getChildAtIndex(i)
         if child is not None:
             yield from tree(child, depth + 1)
+
+
+PHASES = ("Luna nuova", "Primo quarto", "Luna piena", "Ultimo quarto")
+SEASONS = ("Equinozio di Primavera", "Solstizio d'Estate", "Equinozio d'Autunno", "Solstizio d'Inverno")
+NO_HOURS = "Nessuna ora planetaria: il Sole non sorge o non tramonta in questo giorno"
+PHASE_VALUE = re.compile(r"^(%s): \d\d/\d\d/\d\d +\d\d:\d\d$" % "|".join(PHASES))
+
+
+class Program:
+    """The real program in a folder of its own, on the test's display, read
+    through AT-SPI. A date may be given: the clock then starts on it."""
+
+    def __init__(self, pyatspi, binary, settings=None, date=None):
+        self.pyatspi = pyatspi
+        self.folder = program_folder(binary, settings)
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+                   HOME=self.folder, XDG_CONFIG_HOME=self.folder, XDG_DATA_HOME=self.folder,
+                   TZ="Europe/Rome", LC_ALL="C.UTF-8", LANG="C.UTF-8")
+        command = [os.path.join(self.folder, "veltrano")]
+        if date is not None:
+            command = ["faketime", "-f", "@" + date] + command
+            env["FAKETIME_DONT_FAKE_MONOTONIC"] = "1"
+        self.process = subprocess.Popen(command, env=env, cwd=self.folder)
+
+    def window(self):
+        desktop = self.pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is not None and app.name.lower() == "veltrano" and app.childCount > 0:
+                return app
+        return None
+
+    def nodes(self):
+        app = self.window()
+        return list(tree(app)) if app is not None else []
+
+    def wait_until_computed(self):
+        """The pages are filled once the window shows: a computed sunrise or its reason."""
+        wait_for(lambda: any(n.name.startswith("Sole, Alba: ") and n.name != "Sole, Alba: Alba"
+                             for n in self.nodes()), 30, "the computed sunrise")
+
+    def show_page(self, caption):
+        """The page's tab chosen, as a reader's user chooses it."""
+        for node in self.nodes():
+            if node.getRoleName() == "page tab list":
+                for i in range(node.childCount):
+                    tab = node.getChildAtIndex(i)
+                    if tab.name == caption:
+                        tab.queryAction().doAction(0)  # the tab's press
+                        wait_for(lambda: self.showing(caption), 10, "the page " + caption)
+                        return
+        raise AssertionError("no tab " + caption)
+
+    def showing(self, name):
+        return [n for n in self.nodes() if n.name == name
+                and n.getState().contains(self.pyatspi.STATE_SHOWING)]
+
+    def stop(self):
+        self.process.kill()
+        self.process.wait()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+
+def check_pages(program, failures):
+    """Every page, in front in its turn, as a reader reads it."""
+    pyatspi = program.pyatspi
+    program.show_page("Calendario")
+    shown = [n for n in program.nodes() if n.getState().contains(pyatspi.STATE_SHOWING)]
+    names = [n.name for n in shown]
+    for phase in PHASES:
+        if not any(PHASE_VALUE.match(n) and n.startswith(phase + ": ") for n in names):
+            failures.append("Calendario: the %s's date is not read with its caption" % phase)
+    moon = [n for n in shown if n.name.startswith("Luna, ") and "illuminata al " in n.name]
+    if not moon or moon[0].getRoleName() != "image":
+        failures.append("Calendario: the moon picture is not an image (%s)"
+                        % (moon[0].getRoleName() if moon else "missing"))
+    for name in ("Mese precedente", "Mese successivo"):
+        if name not in names:
+            failures.append("Calendario: no calendar control named %r" % name)
+    for start in ("Mese: ", "Anno: "):
+        if not any(n.startswith(start) for n in names):
+            failures.append("Calendario: no calendar control named %r..." % start)
+
+    program.show_page("Stagioni")
+    shown = [n for n in program.nodes() if n.getState().contains(pyatspi.STATE_SHOWING)]
+    for season in SEASONS:
+        captions = [n for n in shown if n.name == season]
+        values = [n for n in shown if n.name.startswith(season + ": ")]
+        if len(captions) != 1 or len(values) != 1:
+            failures.append("Stagioni: %r read %d times, its date %d times (%s)" % (
+                season, len(captions), len(values), [(n.getRoleName(), n.queryComponent().getExtents(0)) for n in captions]))
+    nameless = [n for n in shown if n.getRoleName() == "label" and not n.name]
+    if nameless:
+        failures.append("Stagioni: %d labels shown to readers without a name" % len(nameless))
+
+    program.show_page("Pianeti")
+    if not program.showing("Ore planetarie della settimana"):
+        failures.append("Pianeti: the week's hours are not shown to readers")
+    program.show_page("Note")
+    if not program.showing("Note"):
+        failures.append("Note: the notes are not shown to readers")
+    program.show_page("Settaggio coordinate")
+    for name in ("Latitudine (GRADI:PRIMI:SECONDI, nord positiva)",
+                 "Longitudine (GRADI:PRIMI:SECONDI, est positiva)", "Luoghi", "Guida all'uso"):
+        if not program.showing(name):
+            failures.append("Settaggio coordinate: no %r shown to readers" % name)
+
+
+def check_polar_day(program, failures):
+    """Longyearbyen at the June solstice: the Sun never sets."""
+    program.show_page("Calendario")
+    for node in program.nodes():
+        if node.name.startswith("Sole, Alba: "):
+            if "civile" not in node.description:
+                failures.append("polar day: the sunrise's twilight lines are not given (%r)" % node.description)
+            break
+    program.show_page("Pianeti")
+    cells = [n for n in program.nodes() if n.getRoleName() == "table cell"]
+    if not any(n.name == NO_HOURS for n in cells):
+        failures.append("polar day: the empty hour cells have no name (%s)" % sorted({n.name for n in cells})[:5])
 
 
 def main():
@@ -106,7 +206,6 @@ def main():
     os.environ["DISPLAY"] = display
     helpers = [xvfb]
     program = None
-    folder = program_folder(binary)
     try:
         if not os.path.exists(LAUNCHER):
             skip(LAUNCHER + " is missing, the accessibility bus cannot start")
@@ -116,38 +215,23 @@ def main():
         except AssertionError:
             skip("the accessibility bus did not start")
 
-        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
-                   HOME=folder, XDG_CONFIG_HOME=folder, XDG_DATA_HOME=folder, TZ="Europe/Rome",
-                   LC_ALL="C.UTF-8", LANG="C.UTF-8")
-        program = subprocess.Popen([os.path.join(folder, "veltrano")], env=env, cwd=folder)
+        program = Program(pyatspi, binary)
         try:
-            program.wait(3)
+            program.process.wait(3)
             # It ended at once: it could not reach the display. Once more on another server.
+            program.stop()
             xvfb, display = start_xvfb()
             helpers.append(xvfb)
-            env["DISPLAY"] = os.environ["DISPLAY"] = display
-            program = subprocess.Popen([os.path.join(folder, "veltrano")], env=env, cwd=folder)
+            os.environ["DISPLAY"] = display
+            program = Program(pyatspi, binary)
         except subprocess.TimeoutExpired:
             pass  # it runs
 
-        def window():
-            desktop = pyatspi.Registry.getDesktop(0)
-            for i in range(desktop.childCount):
-                app = desktop.getChildAtIndex(i)
-                if app is not None and app.name.lower() == "veltrano" and app.childCount > 0:
-                    return app
-            return None
-
-        app = wait_for(window, 30, "the window in the accessibility tree")
-        # The pages are filled once the window shows: wait for a computed sunrise.
-        def names():
-            found = {}
-            for node in tree(app):
-                found.setdefault(node.name, node)
-            return found
-        found = wait_for(lambda: (lambda n: n if any(k.startswith("Sole, Alba: ") and k[-1].isdigit()
-                                                      for k in n) else None)(names()),
-                         30, "the computed sunrise")
+        wait_for(program.window, 30, "the window in the accessibility tree")
+        program.wait_until_computed()
+        found = {}
+        for node in program.nodes():
+            found.setdefault(node.name, node)
 
         failures = []
         expected = ["Latitudine (GRADI:PRIMI:SECONDI, nord positiva)",
@@ -169,21 +253,31 @@ def main():
         english = [n for n in found if n in ("Scroll Left", "Scroll Right")]
         if english:
             failures.append("English names left: %s" % english)
+        check_pages(program, failures)
+        program.stop()
+        program = None
+
+        if shutil.which("faketime") is None:
+            print("the polar day is not checked: faketime is not installed")
+        else:
+            program = Program(pyatspi, binary, settings="+78:13:00\r\n+15:38:00\r\n", date="2027-06-21 12:00:00")
+            wait_for(program.window, 30, "the window at the polar day")
+            program.wait_until_computed()
+            check_polar_day(program, failures)
+
         if failures:
             print("Names seen:", sorted(n for n in found if n))
             for failure in failures:
                 print("FAIL: " + failure)
             return 1
-        print("every expected name is in the tree")
+        print("every expected name is in the tree, on every page")
         return 0
     finally:
         if program is not None:
-            program.kill()
-            program.wait()
+            program.stop()
         for helper in reversed(helpers):
             helper.terminate()
             helper.wait()
-        shutil.rmtree(folder, ignore_errors=True)
 
 
 if __name__ == "__main__":

@@ -21,7 +21,7 @@ public:
             QFile script(dir_.filePath(QStringLiteral("xdg-open")));
             script.open(QIODevice::WriteOnly);
             script.write("#!/bin/sh\nprintf '%s' \"$1\" > \"$(dirname \"$0\")/opened\"\nexit " +
-                         QByteArray(kind == Kind::Succeeding ? "0" : "1") + "\n");
+                         QByteArray(kind == Kind::Succeeding ? "0" : "3") + "\n");
             script.close();
             script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         }

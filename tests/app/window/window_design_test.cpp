@@ -81,7 +81,8 @@ TEST_F(DesignTest, ControlsInCreationOrder)
         {form.TabSheet3, {"TileImage5", "note"}},
         {form.TabSheet5,
          {"TileImage4", "Shape3", "Image1", "Bevel3", "Label3", "Label4", "Label5", "Label6", "Label7", "Label1",
-          "GradientSettings", "Label31", "AuthorLink", "Label32", "Edit1", "Edit2", "Luoghi", "CoordinateHint"}},
+          "GradientSettings", "Label31", "AuthorLink", "Label32", "Edit1", "Edit2", "Luoghi", "CoordinateConversion",
+          "CoordinateHint"}},
     };
     for (const auto& [page, names] : pages) {
         std::vector<QString> found;

@@ -132,7 +132,7 @@ TEST_F(EventsTest, InvalidAngleLeavesTheSite)
 {
     TForm1& form = Start();
     ForgetRefreshes();
-    for (const char* text : {"41.5", "abc", "", "+41:", "12:3x:00"}) {
+    for (const char* text : {"41,5", "abc", "", "+41:", "12:3x:00"}) {
         ForgetErrors();
         form.Edit2->setText(QString::fromLatin1(text));
         EXPECT_TRUE(Errors().isEmpty()) << text;

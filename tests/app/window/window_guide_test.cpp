@@ -36,7 +36,10 @@ TEST_F(GuideTest, OpenedBesideTheProgram)
     EXPECT_TRUE(Errors().isEmpty());
 }
 
-TEST_F(GuideTest, ErrorBoxNamesTheFileWhenNothingShowsIt)
+// The guide is there but nothing can show it (xdg-open ends with 3 when no
+// program handles the file, or there is no xdg-open): the box says so, and
+// where the file is, so that it can be opened by hand.
+TEST_F(GuideTest, ErrorBoxSaysNoProgramCouldOpenTheGuideAndWhereItIs)
 {
     WriteFile(GuidePageName, "<html></html>");
     for (FakeOpener::Kind kind : {FakeOpener::Kind::Failing, FakeOpener::Kind::None}) {
@@ -44,8 +47,16 @@ TEST_F(GuideTest, ErrorBoxNamesTheFileWhenNothingShowsIt)
         ForgetErrors();
         const FakeOpener opener(kind);
         ClickTheGuide();
-        EXPECT_EQ(Errors(), QStringList{"Cannot open file " + GuidePath() + "."});
+        EXPECT_EQ(Errors(), QStringList{"Nessun programma ha potuto aprire la guida, che si trova in " + GuidePath() +
+                                        "."});
     }
+}
+
+TEST_F(GuideTest, ErrorBoxNamesTheMissingGuide)
+{
+    const FakeOpener opener(FakeOpener::Kind::Failing);
+    ClickTheGuide();
+    EXPECT_EQ(Errors(), QStringList{"Cannot open file " + GuidePath() + "."});
 }
 
 }  // namespace

@@ -130,10 +130,10 @@ TEST_F(SiteTest, ATextThatNamesNoPlaceIsShownAndChangesNothing)
         {true, "91", "Latitudine non valida: va da -90:00:00 a +90:00:00.", Qt::Key_Backspace, 9},
         {true, "45:99", "Latitudine non valida: primi e secondi vanno da 0 a 59.", Qt::Key_Backspace, 45.15},
         {true, "45:30:60", "Latitudine non valida: primi e secondi vanno da 0 a 59.", Qt::Key_Backspace, 45.5 + 6 / 3600.0},
-        {true, "45:", "Latitudine non valida: la forma \u00E8 GRADI:PRIMI:SECONDI, in numeri interi.", Qt::Key_Backspace, 45},
-        {true, "4x", "Latitudine non valida: la forma \u00E8 GRADI:PRIMI:SECONDI, in numeri interi.", Qt::Key_Backspace, 4},
+        {true, "45:", "Latitudine non valida: la forma \u00E8 GRADI:PRIMI:SECONDI o gradi decimali.", Qt::Key_Backspace, 45},
+        {true, "4x", "Latitudine non valida: la forma \u00E8 GRADI:PRIMI:SECONDI o gradi decimali.", Qt::Key_Backspace, 4},
         {false, "-181", "Longitudine non valida: va da -180:00:00 a +180:00:00.", Qt::Key_Backspace, 360 + 18},
-        {false, "", "Longitudine non valida: la forma \u00E8 GRADI:PRIMI:SECONDI, in numeri interi.", Qt::Key_7, 360 - 7},
+        {false, "", "Longitudine non valida: la forma \u00E8 GRADI:PRIMI:SECONDI o gradi decimali.", Qt::Key_7, 360 - 7},
     };
     TForm1& form = Start();
     form.show();

@@ -90,8 +90,11 @@ TEST_F(StaleValuesTest, PolarDayAndNightShowWhyAndComputeTheRest)
             EXPECT_TRUE(value->Caption() == Dash || value->Caption() == Dash + ' ' + reason)
                 << value->Caption().toStdString();
             EXPECT_EQ(value->toolTip().section(u'\n', 0, 0), reason);  // the twilights may follow
-            EXPECT_EQ(value->accessibleDescription(), reason);
+            // Readers are given the same lines as the tooltip.
+            EXPECT_EQ(value->accessibleDescription(), value->toolTip());
         }
+        EXPECT_TRUE(form.albas->accessibleDescription().contains(QStringLiteral("\nAlba civile ")))
+            << form.albas->accessibleDescription().toStdString();
         // Beside the sunrise there is room for the reason.
         EXPECT_EQ(form.albas->Caption(), Dash + ' ' + reason);
         // Everything else is computed.
@@ -112,7 +115,7 @@ TEST_F(StaleValuesTest, PolarDayAndNightShowWhyAndComputeTheRest)
     form.Edit2->setText(QStringLiteral("+12:36:00"));
     EXPECT_TRUE(ClockTime.match(form.albas->Caption()).hasMatch()) << form.albas->Caption().toStdString();
     EXPECT_TRUE(form.albas->toolTip().startsWith(QStringLiteral("Alba civile "))) << form.albas->toolTip().toStdString();
-    EXPECT_TRUE(form.albas->accessibleDescription().isEmpty());
+    EXPECT_EQ(form.albas->accessibleDescription(), form.albas->toolTip());
     EXPECT_FALSE(form.Pianeti->Cell(1, 1).isEmpty());
     EXPECT_TRUE(form.Pianeti->CellHint(1, 1).isEmpty());
 }

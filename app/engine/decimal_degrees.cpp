@@ -1,4 +1,4 @@
-#include "app/cli/decimal_degrees.h"
+#include "app/engine/decimal_degrees.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,20 +6,6 @@
 #include <QRegularExpression>
 
 namespace veltrano {
-
-namespace {
-
-QString SecondsText(double degrees, bool awayFromZero)
-{
-    const double exact = std::abs(degrees) * 3600;
-    // Bounded before the conversion to an integer; no coordinate comes near it.
-    const double seconds = std::min(awayFromZero ? std::ceil(exact) : std::round(exact), 1000.0 * 3600);
-    const long long whole = static_cast<long long>(seconds);
-    return QString::asprintf("%c%02lld:%02lld:%02lld", std::signbit(degrees) ? '-' : '+', whole / 3600,
-                             whole / 60 % 60, whole % 60);
-}
-
-}  // namespace
 
 std::optional<double> DecimalDegrees(const QString& text)
 {
@@ -35,12 +21,11 @@ std::optional<double> DecimalDegrees(const QString& text)
 
 QString DegreesMinutesSeconds(double degrees)
 {
-    return SecondsText(degrees, false);
-}
-
-QString DegreesMinutesSecondsAwayFromZero(double degrees)
-{
-    return SecondsText(degrees, true);
+    // Bounded before the conversion to an integer; no coordinate comes near it.
+    const double seconds = std::min(std::round(std::abs(degrees) * 3600), 1000.0 * 3600);
+    const long long whole = static_cast<long long>(seconds);
+    return QString::asprintf("%c%02lld:%02lld:%02lld", std::signbit(degrees) ? '-' : '+', whole / 3600,
+                             whole / 60 % 60, whole % 60);
 }
 
 QString ShownAngleText(const QString& text)

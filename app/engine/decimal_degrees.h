@@ -10,13 +10,9 @@ namespace veltrano {
 // "+12.6"), as scripts write it; nothing for any other text.
 std::optional<double> DecimalDegrees(const QString& text);
 
-// "+45:30:00": the angle to the nearest second of arc, with its sign.
+// "+45:30:00": the angle to the nearest second of arc, with its sign (a
+// magnitude of more than 1000 degrees reads as 1000).
 QString DegreesMinutesSeconds(double degrees);
-
-// The angle with its seconds rounded away from zero, so that the text lies
-// beyond a whole-degree limit exactly when the value does (a magnitude of
-// more than 1000 degrees reads as 1000, beyond every limit).
-QString DegreesMinutesSecondsAwayFromZero(double degrees);
 
 // The text the site line shows for a coordinate text: decimal degrees as
 // degrees:minutes:seconds, any other text as it is.
