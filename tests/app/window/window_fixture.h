@@ -35,7 +35,7 @@ protected:
     // Rome's rule: CET, CEST from the last Sunday of March to the last of October.
     static std::optional<ZoneRule> RomeRule()
     {
-        return ParsePosixZoneRule("CET-1CEST,M3.5.0,M10.5.0/3");
+        return ZoneRuleNamed("CET-1CEST,M3.5.0,M10.5.0/3");
     }
 
     QString Path(const char* name) const { return dir_.path() + QLatin1Char('/') + QLatin1String(name); }
