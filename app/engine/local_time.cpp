@@ -36,7 +36,8 @@ bool LocalDateExists(astro::TDateTime D, const ZoneRuleSource& zone)
 {
     // The instant its 00:00 would be on the clock reads the next day when
     // the clocks jumped over the whole day.
-    return UtcToLocal(UniversalFromLocal(D, zone), zone) < D + 1;
+    const auto milliseconds = [](astro::TDateTime t) { return std::llround(t * 86400000.0); };
+    return milliseconds(UtcToLocal(UniversalFromLocal(D, zone), zone)) < milliseconds(D + 1);
 }
 
 QString NoLocalDateText(astro::TDateTime D, const QString& zoneName, const LocaleFormats& formats)
