@@ -372,9 +372,7 @@ AlmanacRequest ReadAlmanacRequest(const QCoreApplication& app, ChosenZoneSource&
     if (parser.isSet(zoneOption)) zoneChoice = ArgumentZone(parser.value(zoneOption));
     request.zone = ResolveZone(zoneChoice, placeName, placeZone);
     zone.Use(request.zone);
-    const QString unknown = UnknownZoneText(zone);
-    request.zoneNote = unknown.isEmpty() ? ZoneCaption(request.zone, ZoneName(ChosenZoneSource(zone.System())))
-                                         : unknown;
+    request.zoneNote = ZoneNote(zone);
     if (parser.isSet(lat)) {
         request.latitudeText = parser.value(lat);
         latitudeOrigin = {};

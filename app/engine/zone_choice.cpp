@@ -88,4 +88,11 @@ QString UnknownZoneText(const ChosenZoneSource& zone)
     return QStringLiteral("fuso orario %1 sconosciuto: ore in tempo universale").arg(ZoneName(zone));
 }
 
+QString ZoneNote(const ChosenZoneSource& zone)
+{
+    const QString unknown = UnknownZoneText(zone);
+    if (!unknown.isEmpty()) return unknown;
+    return ZoneCaption(zone.InUse(), ZoneName(ChosenZoneSource(zone.System())));
+}
+
 }  // namespace veltrano

@@ -72,4 +72,8 @@ QString UnknownZoneText(const ChosenZoneSource& zone);
 // The name of the zone the source reads, or the TZ value that names none.
 QString ZoneName(const ChosenZoneSource& zone);
 
+// What is to be said of the zone in use: UnknownZoneText when it cannot be
+// read, else ZoneCaption against the computer's; empty when it is the computer's.
+QString ZoneNote(const ChosenZoneSource& zone);
+
 }  // namespace veltrano

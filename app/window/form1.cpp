@@ -77,7 +77,8 @@ TForm1::TForm1(Options options)
       today_(options.today ? std::move(options.today) : [] { return QDate::currentDate(); }),
       formats_(options.formats ? *options.formats : LocaleFormats::FromSystem()),
       zone_(&SystemZone(ownZone_, options.zone)),
-      almanac_(*this, formats_, *zone_)
+      chosenZone_(*zone_),
+      almanac_(*this, formats_, chosenZone_)
 {
     if (!errorReporter_) {
         ownReporter_ = std::make_unique<MessageBoxErrorReporter>(this);
@@ -104,6 +105,7 @@ void TForm1::ConnectHandlers()
     connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
     connect(Edit2, &QLineEdit::textChanged, this, [this] { Edit2Change(); });
     connect(Luoghi, &QComboBox::activated, this, [this] { LuoghiChange(); });
+    connect(Fuso, &QComboBox::activated, this, [this] { FusoChange(); });
     // A click on a day refreshes, also on the day already selected; a change of
     // the day from the keyboard or the month buttons refreshes as well. A click
     // on another day changes the selection first: that refresh is the click's.

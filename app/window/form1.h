@@ -17,6 +17,7 @@
 #include "app/engine/site.h"
 #include "app/engine/storage_location.h"
 #include "app/engine/stored_files.h"
+#include "app/engine/zone_choice.h"
 #include "app/engine/zone_rule.h"
 
 class QCalendarWidget;
@@ -184,6 +185,14 @@ public:
     QComboBox* Luoghi = nullptr;
     // Under the coordinates' frame: why a typed text names no place on Earth.
     CaptionLabel* CoordinateHint = nullptr;
+    // The zone of the clock times (form1_zone.cpp): the place's, the
+    // computer's or any of the database, searched by typing.
+    CaptionLabel* FusoCaption = nullptr;
+    QComboBox* Fuso = nullptr;
+    // Under the calendar: the zone in use when it is not the computer's.
+    CaptionLabel* ZoneShown = nullptr;
+    void FusoChange();
+    const ZoneInUse& ZoneOfTimes() const { return chosenZone_.InUse(); }
 
     // The hour now (form1_hour_now.cpp): what is in force at the site, and
     // where the grid marks it, while the week shown holds the present.
@@ -241,6 +250,11 @@ private:
     // The places list shows the place whose texts the fields hold, if any.
     void ShowMatchingPlace();
     void LoadSettings();
+    // The zone (form1_zone.cpp): the chooser's design, the zone of the site
+    // as chosen, and where the window says which it is.
+    void CreateZoneChooser();
+    void UseZoneOfSite();
+    void ShowZoneChoice();
 
     void Refresh();
     // The hour now (form1_hour_now.cpp).
@@ -268,7 +282,9 @@ private:
     std::function<QDate()> today_;
     LocaleFormats formats_;
     std::unique_ptr<ZoneRuleSource> ownZone_;
-    const ZoneRuleSource* zone_;
+    const ZoneRuleSource* zone_;    // the computer's
+    ChosenZoneSource chosenZone_;  // the zone of every time shown
+    bool unknownZoneSaid_ = false;
     Almanac almanac_;
     std::array<CaptionLabel*, AlmanacLabelCount> valueLabels_{};
     std::array<QString, AlmanacLabelCount> designToolTips_;

@@ -534,9 +534,12 @@ void TForm1::CreateSettingsPage()
     CoordinateHint = AddLabel(page, "CoordinateHint", {112, 134, 377, 13}, QString(), Red, Black);
     CoordinateHint->hide();
 
+    CreateZoneChooser();
+
     setTabOrder(Edit1, Edit2);
     setTabOrder(Edit2, Luoghi);
-    setTabOrder(Luoghi, AuthorLink);
+    setTabOrder(Luoghi, Fuso);
+    setTabOrder(Fuso, AuthorLink);
 }
 
 }  // namespace veltrano

@@ -70,6 +70,7 @@ bool TForm1::TakeSiteFromFields()
     almanac_.site = SiteFromTexts(Edit1->text(), Edit2->text());
     siteTexts_.Latitude = Edit1->text();
     siteTexts_.Longitude = Edit2->text();
+    UseZoneOfSite();
     return true;
 }
 
@@ -93,6 +94,8 @@ void TForm1::LoadSettings()
     const std::optional<SettingsTexts> texts = ReadSettings(files_.settingsFile);
     if (!texts) return;
     siteTexts_.HourNotices = texts->HourNotices;
+    siteTexts_.Zone = texts->Zone;
+    ShowZoneChoice();
     // A file from an older version or edited by hand may hold a text that
     // names no place: the window then starts on the default site and says so.
     const std::pair<Coordinate, QString> lines[] = {{Coordinate::Latitude, texts->Latitude},

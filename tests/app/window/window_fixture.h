@@ -32,10 +32,10 @@ public:
 
 class WindowTest : public ::testing::Test {
 protected:
-    // Rome's rule: CET, CEST from the last Sunday of March to the last of October.
+    // A computer in Rome.
     static std::optional<ZoneRule> RomeRule()
     {
-        return ZoneRuleNamed("CET-1CEST,M3.5.0,M10.5.0/3");
+        return ZoneRuleNamed("Europe/Rome");
     }
 
     QString Path(const char* name) const { return dir_.path() + QLatin1Char('/') + QLatin1String(name); }
