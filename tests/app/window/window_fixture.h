@@ -47,6 +47,14 @@ protected:
         file.write(bytes);
     }
 
+    // The list of places the program ships, in the program's folder.
+    void WriteShippedPlaces() const
+    {
+        QFile shipped(QStringLiteral(PLACES_FILE));
+        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+        WriteFile("luoghi.ini", shipped.readAll());
+    }
+
     QByteArray ReadFile(const char* name) const
     {
         QFile file(Path(name));

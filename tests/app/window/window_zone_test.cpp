@@ -21,9 +21,7 @@ class ZoneTest : public WindowTest {
 protected:
     void SetUp() override
     {
-        QFile shipped(QStringLiteral(PLACES_FILE));
-        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
-        WriteFile("luoghi.ini", shipped.readAll());
+        WriteShippedPlaces();
     }
 
     // Drops the list, types the start of the name and presses Enter, after
