@@ -43,7 +43,7 @@ void DaysInProcess(benchmark::State& state)
 {
     const bool week = state.range(0) != 0;
     const veltrano::LocaleFormats formats;
-    const veltrano::FixedZoneRuleSource zone(veltrano::ParsePosixZoneRule("CET-1CEST,M3.5.0,M10.5.0/3"));
+    const veltrano::FixedZoneRuleSource zone(veltrano::ZoneRuleNamed("CET-1CEST,M3.5.0,M10.5.0/3"));
     veltrano::AlmanacRequest request;
     request.week = week;
     request.site = veltrano::SiteFromTexts(QStringLiteral("+41:48:00"), QStringLiteral("+12:36:00"));

@@ -63,7 +63,7 @@ void RunYear(benchmark::State& state, bool week, const ZoneRuleSource& zone)
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-const FixedZoneRuleSource RomeRule(ParsePosixZoneRule("CET-1CEST,M3.5.0,M10.5.0/3"));
+const FixedZoneRuleSource RomeRule(ZoneRuleNamed("CET-1CEST,M3.5.0,M10.5.0/3"));
 
 void BM_YearOfDays(benchmark::State& state) { RunYear(state, false, RomeRule); }
 BENCHMARK(BM_YearOfDays)->Unit(benchmark::kMillisecond);

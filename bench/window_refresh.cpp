@@ -40,7 +40,7 @@ struct StartedWindow {
 
     QTemporaryDir folder;
     CountingReporter reporter;
-    veltrano::FixedZoneRuleSource zone{veltrano::ParsePosixZoneRule("CET-1CEST,M3.5.0,M10.5.0/3")};
+    veltrano::FixedZoneRuleSource zone{veltrano::ZoneRuleNamed("CET-1CEST,M3.5.0,M10.5.0/3")};
     std::unique_ptr<veltrano::TForm1> form;
 };
 

@@ -59,7 +59,7 @@ int main(int argc, char** argv)
     notes.close();
 
     PrintingReporter reporter;
-    const veltrano::FixedZoneRuleSource rome(veltrano::ParsePosixZoneRule("CET-1CEST,M3.5.0,M10.5.0/3"));
+    const veltrano::FixedZoneRuleSource rome(veltrano::ZoneRuleNamed("CET-1CEST,M3.5.0,M10.5.0/3"));
     veltrano::TForm1::Options options;
     options.programDir = files.path() + u'/';
     options.errorReporter = &reporter;

@@ -172,11 +172,44 @@ void CheckInstantInRange(const QString& text, const AlmanacRequest::Instant& ins
     }
 }
 
-QString ZoneInUse()
+QString ComputersZone()
 {
     const QByteArray tz = qgetenv("TZ");
     return tz.isEmpty() ? QStringLiteral("the system's (TZ is not set)")
                         : QStringLiteral("TZ, now '%1'").arg(QString::fromLocal8Bit(tz));
+}
+
+// The zone of --zone: a name of the database, or "system" for the computer's.
+ZoneChoice ArgumentZone(const QString& text)
+{
+    if (text == u"system") return {ZoneChoice::Kind::System, {}};
+    if (!ZoneRuleNamed(text.toStdString()))
+        throw BadArgument(QStringLiteral("--zone: '%1' is not a time zone of the system's database "
+                                         "(a name such as Europe/Rome, or system)")
+                              .arg(text));
+    return {ZoneChoice::Kind::Named, text};
+}
+
+// The line of the list whose texts are the site's, as the window finds it;
+// none when the list is missing or cannot be read.
+std::optional<PlaceLineTexts> PlaceWithTexts(const QString& path, const QString& latitude, const QString& longitude,
+                                             QString& name)
+{
+    std::optional<QStringList> places;
+    try {
+        places = ReadPlaces(path);
+    } catch (const astro::Exception&) {
+        return std::nullopt;  // the zone is the computer's, as without a list
+    }
+    if (!places) return std::nullopt;
+    for (const QString& line : *places) {
+        const PlaceLineTexts texts = SplitPlaceLine(line);
+        if (!texts.Blank && texts.Latitude == latitude && texts.Longitude == longitude) {
+            name = PlaceName(line);
+            return texts;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -186,8 +219,7 @@ astro::TDateTime UniversalInstant(const AlmanacRequest::Instant& instant, const 
     return instant.local ? UniversalFromLocal(instant.value, zone) : instant.value;
 }
 
-AlmanacRequest ReadAlmanacRequest(const QCoreApplication& app, const ZoneRuleSource& zone,
-                                  bool& jsonAsked)
+AlmanacRequest ReadAlmanacRequest(const QCoreApplication& app, ChosenZoneSource& zone, bool& jsonAsked)
 {
     const StorageLocation files = LocateStoredFiles();
     QCommandLineParser parser;
@@ -198,9 +230,11 @@ AlmanacRequest ReadAlmanacRequest(const QCoreApplication& app, const ZoneRuleSou
             "Place: the coordinates the window saved (%1), else\n"
             "Rome (+41:48:00, +12:36:00); --place, --lat and --lon choose another.\n"
             "Places of --place: %2.\n"
-            "Time zone of the clock times: %3; without a readable zone, universal time.")
+            "Time zone of the clock times: the place's with --place, the zone the window\n"
+            "chose for its saved place, else the computer's: %3; --zone chooses one.\n"
+            "Without a readable zone, universal time.")
             .arg(QDir::toNativeSeparators(files.settingsFile), QDir::toNativeSeparators(files.placesFile),
-                 ZoneInUse()));
+                 ComputersZone()));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption date(QStringLiteral("date"),
@@ -252,7 +286,13 @@ AlmanacRequest ReadAlmanacRequest(const QCoreApplication& app, const ZoneRuleSou
                                                "its local date %1.")
                                     .arg(DayRange(FirstInstantDate(), LastInstantDate())),
                                 QStringLiteral("INSTANT"));
-    parser.addOptions({date, days, lat, lon, place, week, json, ics, icsSun, icsTwilight, icsHours, now, at});
+    const QCommandLineOption zoneOption(QStringLiteral("zone"),
+                                        QStringLiteral("The time zone of the clock times: a name of the "
+                                                       "system's zone database (e.g. Asia/Tokyo), or "
+                                                       "system for the computer's (TZ)."),
+                                        QStringLiteral("NAME"));
+    parser.addOptions(
+        {date, days, lat, lon, place, zoneOption, week, json, ics, icsSun, icsTwilight, icsHours, now, at});
 
     // An unknown option still leaves the others read.
     const bool parsed = parser.parse(app.arguments());
@@ -278,10 +318,7 @@ AlmanacRequest ReadAlmanacRequest(const QCoreApplication& app, const ZoneRuleSou
             if (parser.isSet(*other))
                 throw BadArgument(QStringLiteral("--now takes no --%1").arg(other->names().first()));
         }
-        if (parser.isSet(at)) {
-            request.at = ArgumentInstant(parser.value(at));
-            CheckInstantInRange(parser.value(at), *request.at, zone);
-        }
+        if (parser.isSet(at)) request.at = ArgumentInstant(parser.value(at));
     }
     request.date = parser.isSet(date) ? ArgumentDate(parser.value(date)) : QDate::currentDate();
     request.daysGiven = parser.isSet(days);
@@ -295,12 +332,18 @@ AlmanacRequest ReadAlmanacRequest(const QCoreApplication& app, const ZoneRuleSou
     request.longitudeText = DesignLongitudeText.toString();
     TextOrigin latitudeOrigin;
     TextOrigin longitudeOrigin;
+    ZoneChoice zoneChoice;  // the place's
+    QString placeName;
+    QString placeZone;
     const QString& settingsPath = files.settingsFile;
     if (const std::optional<SettingsTexts> saved = ReadStoredFile(settingsPath, ReadSettings)) {
         request.latitudeText = saved->Latitude;
         request.longitudeText = saved->Longitude;
         latitudeOrigin = {settingsPath, 1};
         longitudeOrigin = {settingsPath, 2};
+        zoneChoice = saved->Zone;
+        if (const auto texts = PlaceWithTexts(files.placesFile, saved->Latitude, saved->Longitude, placeName))
+            placeZone = texts->Zone;
     }
     if (parser.isSet(place)) {
         const PlaceLineFound found = PlaceLine(files.placesFile, parser.value(place));
@@ -308,7 +351,19 @@ AlmanacRequest ReadAlmanacRequest(const QCoreApplication& app, const ZoneRuleSou
         request.latitudeText = texts.Latitude;
         request.longitudeText = texts.Longitude;
         latitudeOrigin = longitudeOrigin = {found.path, found.number};
+        zoneChoice = {};
+        placeName = PlaceName(found.line);
+        placeZone = texts.Zone;
     }
+    // Coordinates typed by hand are shown on the computer's clock.
+    if (parser.isSet(lat) || parser.isSet(lon)) {
+        zoneChoice = {};
+        placeZone.clear();
+    }
+    if (parser.isSet(zoneOption)) zoneChoice = ArgumentZone(parser.value(zoneOption));
+    request.zone = ResolveZone(zoneChoice, placeName, placeZone);
+    zone.Use(request.zone);
+    request.zoneNote = ZoneNote(zone);
     if (parser.isSet(lat)) {
         request.latitudeText = parser.value(lat);
         latitudeOrigin = {};
@@ -321,6 +376,7 @@ AlmanacRequest ReadAlmanacRequest(const QCoreApplication& app, const ZoneRuleSou
         Angle(QStringLiteral("lat"), request.latitudeText, latitudeOrigin, Coordinate::Latitude);
     request.site.SiteLongitude =
         Angle(QStringLiteral("lon"), request.longitudeText, longitudeOrigin, Coordinate::Longitude);
+    if (request.at) CheckInstantInRange(parser.value(at), *request.at, zone);
     return request;
 }
 

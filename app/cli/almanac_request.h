@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "app/engine/site.h"
+#include "app/engine/zone_choice.h"
 #include "app/engine/zone_rule.h"
 #include "astro/errors.h"
 #include "astro/types.h"
@@ -53,6 +54,10 @@ struct AlmanacRequest {
         bool local = false;
     };
     std::optional<Instant> at;
+    // The zone of the clock times, and what the reports say of it: where it
+    // is not the computer's, or cannot be read (empty otherwise).
+    ZoneInUse zone;
+    QString zoneNote;
 };
 
 // The most days one run computes.
@@ -61,11 +66,12 @@ inline constexpr int MaxDays = 36525;
 // The instant of --at as universal time, read on the zone's clock when local.
 astro::TDateTime UniversalInstant(const AlmanacRequest::Instant& instant, const ZoneRuleSource& zone);
 
-// Parses the arguments (--help and --version print and exit); the zone reads
+// Parses the arguments (--help and --version print and exit) and sets the
+// zone in use: --zone, else the place's for --place, the computer's for
+// --lat and --lon, and without them the one the window saved; that zone reads
 // the instant of --at. Raises BadArgument for a bad argument and
 // StoredFileError for a stored file that cannot be read or holds a bad angle;
 // --json is known by then (jsonAsked).
-AlmanacRequest ReadAlmanacRequest(const QCoreApplication& app, const ZoneRuleSource& zone,
-                                  bool& jsonAsked);
+AlmanacRequest ReadAlmanacRequest(const QCoreApplication& app, ChosenZoneSource& zone, bool& jsonAsked);
 
 }  // namespace veltrano

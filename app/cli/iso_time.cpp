@@ -30,13 +30,19 @@ std::string IsoUtc(astro::TDateTime universal)
 std::string IsoLocal(astro::TDateTime universal, const ZoneRuleSource& zone)
 {
     const astro::TDateTime local = UtcToLocal(universal, zone);
-    // A zone's offset is well within a day.
-    const int minutes = static_cast<int>(std::lround((local - universal) * 1440)) % 1440;
-    const int magnitude = std::abs(minutes);
+    // A zone's offset is well within a day; a local mean time of old has
+    // seconds too, written as a third field.
+    const int seconds = static_cast<int>(std::lround((local - universal) * 86400)) % 86400;
+    const int magnitude = std::abs(seconds);
     char offset[16];
-    std::snprintf(offset, sizeof offset, "%c%02d:%02d", minutes < 0 ? '-' : '+', magnitude / 60,
-                  magnitude % 60);
-    return Fields(local) + offset;
+    std::snprintf(offset, sizeof offset, "%c%02d:%02d", seconds < 0 ? '-' : '+', magnitude / 3600,
+                  magnitude / 60 % 60);
+    std::string text = Fields(local) + offset;
+    if (magnitude % 60 != 0) {
+        std::snprintf(offset, sizeof offset, ":%02d", magnitude % 60);
+        text += offset;
+    }
+    return text;
 }
 
 std::string IsoPlain(astro::TDateTime t)

@@ -10,7 +10,8 @@ namespace veltrano {
 // ISO 8601 texts of an instant, to the millisecond:
 // "2024-01-11T06:36:13.250Z" for a universal instant,
 std::string IsoUtc(astro::TDateTime universal);
-// "2024-01-11T07:36:13.250+01:00" for the same instant on the zone's clock,
+// "2024-01-11T07:36:13.250+01:00" for the same instant on the zone's clock
+// ("+00:19:32" for an offset of old with seconds),
 std::string IsoLocal(astro::TDateTime universal, const ZoneRuleSource& zone);
 // "2024-01-11T11:57:42.000" for an instant of no zone (dynamical time as computed).
 std::string IsoPlain(astro::TDateTime t);

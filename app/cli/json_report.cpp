@@ -163,7 +163,7 @@ void JsonReport::Day(JsonWriter& json, const CollectedAlmanac& day)
     json.Key("schema_version").Integer(JsonSchemaVersion);
     json.Key("date").String(day.date.toString(Qt::ISODate));
     JsonSite(json, request_);
-    JsonTimeZone(json, zone_);
+    JsonTimeZone(json, request_, zone_);
 
     const std::optional<MoonNumbers>& moon = day.moon;
     json.Key("moon").BeginObject();
@@ -298,16 +298,28 @@ void JsonSite(JsonWriter& json, const AlmanacRequest& request)
     json.EndObject();
 }
 
-void JsonTimeZone(JsonWriter& json, const ZoneRuleSource& zone)
+void JsonTimeZone(JsonWriter& json, const AlmanacRequest& request, const ZoneRuleSource& zone)
 {
     const QByteArray tz = qgetenv("TZ");
+    const std::optional<ZoneRule> rule = zone.ReadRule();
+    QString name = request.zone.name;
+    if (name.isEmpty()) name = rule ? QString::fromUtf8(rule->Name()) : QString::fromLocal8Bit(tz);
     json.Key("time_zone").BeginObject();
+    if (name.isEmpty()) {
+        json.Key("name").Null();
+    } else {
+        json.Key("name").String(name);
+    }
+    const char* source = request.zone.origin == ZoneOrigin::Place    ? "place"
+                         : request.zone.origin == ZoneOrigin::Option ? "option"
+                                                                     : "system";
+    json.Key("source").String(source);
     if (tz.isEmpty()) {
         json.Key("tz").Null();
     } else {
         json.Key("tz").String(QString::fromLocal8Bit(tz));
     }
-    json.Key("rule_found").Bool(zone.ReadRule().has_value());
+    json.Key("rule_found").Bool(rule.has_value());
     json.EndObject();
 }
 

@@ -41,7 +41,9 @@ private:
 
 // The site and the zone, as every JSON output gives them.
 void JsonSite(JsonWriter& json, const AlmanacRequest& request);
-void JsonTimeZone(JsonWriter& json, const ZoneRuleSource& zone);
+// The zone: its name ("Asia/Tokyo", or the value of TZ that names no zone),
+// where it came from ("place", "option", "system"), TZ, and whether it was read.
+void JsonTimeZone(JsonWriter& json, const AlmanacRequest& request, const ZoneRuleSource& zone);
 
 // The object printed instead of the almanac when the run cannot start.
 void JsonError(JsonWriter& json, const QString& message, const QString& file = QString(),

@@ -54,7 +54,7 @@ astro::TDateTime Now()
 }
 
 int HourNow(const AlmanacRequest& request, AlmanacRun& run, const LocaleFormats& formats,
-            const ZoneRuleSource& zone)
+            const ChosenZoneSource& zone)
 {
     const astro::TDateTime instant = request.at ? UniversalInstant(*request.at, zone) : Now();
     HoursNow now;
@@ -80,7 +80,7 @@ int HourNow(const AlmanacRequest& request, AlmanacRun& run, const LocaleFormats&
 // The days of the request one after the other, in the form asked; the first
 // day that fails ends the run after its values are printed.
 int Days(const AlmanacRequest& request, AlmanacRun& run, const LocaleFormats& formats,
-         const ZoneRuleSource& zone)
+         const ChosenZoneSource& zone)
 {
     // The text shows the week's grid, and beside it the days that have no hours.
     const AlmanacRun::Extras extras{request.week && !request.json && !request.ics,
@@ -114,8 +114,9 @@ int Days(const AlmanacRequest& request, AlmanacRun& run, const LocaleFormats& fo
 
 int Run(const QCoreApplication& app)
 {
-    // The zone's rule is read once: a run is over long before it could change.
-    const FixedZoneRuleSource zone(SystemZoneRuleSource().ReadRule());
+    // The computer's zone is read once: a run is over long before it could change.
+    const FixedZoneRuleSource computers(SystemZoneRuleSource().ReadRule());
+    ChosenZoneSource zone(computers);
     AlmanacRequest request;
     bool json = false;
     try {

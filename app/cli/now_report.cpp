@@ -85,7 +85,7 @@ void NowJson(JsonWriter& json, const AlmanacRequest& request, const HoursNow& no
     json.Key("schema_version").Integer(JsonSchemaVersion);
     Instant(json.Key("instant"), now.instant, zone);
     JsonSite(json, request);
-    JsonTimeZone(json, zone);
+    JsonTimeZone(json, request, zone);
     HourJson(json.Key("current"), now.current, zone);
     HourJson(json.Key("next"), now.next, zone);
     if (now.missing) {

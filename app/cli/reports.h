@@ -15,7 +15,8 @@ QString TextReport(const AlmanacRequest& request, const CollectedAlmanac& almana
                    const LocaleFormats& formats);
 
 // "Latitudine 33:55:33 S, longitudine 18:25:26 E": the texts without their
-// signs, with the hemispheres.
+// signs, with the hemispheres, and what is to be said of the zone
+// (", ora di Città del Capo (Africa/Johannesburg)").
 QString SiteLine(const AlmanacRequest& request);
 
 // "— (sempre sopra l'orizzonte)".

@@ -140,9 +140,11 @@ QString MissingText(MissingReason reason)
 QString SiteLine(const AlmanacRequest& request)
 {
     const astro::Extended eastLongitude = 360 - request.site.SiteLongitude;
-    return QStringLiteral("Latitudine %1, longitudine %2")
-        .arg(HemisphereText(ShownAngleText(request.latitudeText), request.site.SiteLatitude < 0, u'N', u'S'),
-             HemisphereText(ShownAngleText(request.longitudeText), eastLongitude < 0, u'E', u'O'));
+    const QString line =
+        QStringLiteral("Latitudine %1, longitudine %2")
+            .arg(HemisphereText(ShownAngleText(request.latitudeText), request.site.SiteLatitude < 0, u'N', u'S'),
+                 HemisphereText(ShownAngleText(request.longitudeText), eastLongitude < 0, u'E', u'O'));
+    return request.zoneNote.isEmpty() ? line : line + QStringLiteral(", ") + request.zoneNote;
 }
 
 QString TextReport(const AlmanacRequest& request, const CollectedAlmanac& almanac,

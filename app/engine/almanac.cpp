@@ -99,6 +99,11 @@ void Almanac::UpdateAlmanac(bool full, TDateTime D)
 {
     const ZoneForCall zone(*this);
     sharedValuesKnown = false;
+    // A day the clocks jumped over has no almanac; without its hours it
+    // leaves an empty column in its week.
+    if (full && !LocalDateExists(D, *callZone_))
+        throw ENoLocalDate(
+            NoLocalDateText(D, QString::fromUtf8(callZone_->ReadRule()->Name()), formats_).toStdString());
     if (full) ShowLunarData(D);  // steps 1-5
     ShowSunTimes(full, D);       // 6-14
     if (!full) return;

@@ -139,6 +139,14 @@ PlaceLineTexts SplitPlaceLine(const QString& line)
     const qsizetype b = Pos(QStringLiteral(" "), line);
     texts.Latitude = Copy(line, b + 1, c - 1 - b);
     texts.Longitude = Copy(line, c + 1, length - c);
+    // An angle holds no comma: one after the longitude begins the zone.
+    if (c > 0) {
+        const qsizetype zone = texts.Longitude.indexOf(u',');
+        if (zone >= 0) {
+            texts.Zone = texts.Longitude.mid(zone + 1).trimmed();
+            texts.Longitude.truncate(zone);
+        }
+    }
     return texts;
 }
 

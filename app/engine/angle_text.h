@@ -31,12 +31,14 @@ astro::Extended ParseAngleText(const QString& text);
 // overlap); past the end of s by the number missing when fewer exist; 0 for n = 0.
 int NthPos(const QString& sub, const QString& s, int n);
 
-// The two angle texts of a line of the places list: the latitude between the
-// first blank and the first comma, the longitude after the first comma.
+// The texts of a line of the places list: the latitude between the first
+// blank and the first comma, the longitude after the first comma, up to a
+// second comma followed by the place's time zone when the line has one.
 struct PlaceLineTexts {
     bool Blank = true;  // the line holds only blanks: choosing it does nothing
     QString Latitude;
     QString Longitude;
+    QString Zone;  // a name of the tz database; empty: the computer's zone
 };
 PlaceLineTexts SplitPlaceLine(const QString& line);
 

@@ -185,7 +185,11 @@ std::optional<SettingsTexts> ReadSettings(const QString& path)
     SettingsTexts texts;
     texts.Latitude = NextLine(text, i);
     texts.Longitude = NextLine(text, i);
-    texts.HourNotices = i < text.size() && NextLine(text, i) == QLatin1String(HourNoticesLine);
+    while (i < text.size()) {
+        const QString line = NextLine(text, i);
+        if (line == QLatin1String(HourNoticesLine)) texts.HourNotices = true;
+        if (const std::optional<ZoneChoice> zone = ZoneChoiceFromLine(line)) texts.Zone = *zone;
+    }
     return texts;
 }
 
@@ -193,6 +197,7 @@ void WriteSettings(const QString& path, const SettingsTexts& texts)
 {
     QString text = texts.Latitude + CrLf + texts.Longitude + CrLf;
     if (texts.HourNotices) text += QLatin1String(HourNoticesLine) + CrLf;
+    if (const QString zone = ZoneChoiceLine(texts.Zone); !zone.isEmpty()) text += zone + CrLf;
     WriteAll(path, EncodeStoredText(text), RaiseIoError);
 }
 

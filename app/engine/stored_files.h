@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "app/engine/zone_choice.h"
 #include "astro/errors.h"
 
 namespace veltrano {
@@ -50,9 +51,11 @@ struct SettingsTexts {
     QString Latitude;
     QString Longitude;
     bool HourNotices = false;  // a desktop notice at the start of each planetary hour
+    ZoneChoice Zone = {};      // the zone of the clock times
 };
 
-// The third line when notices are on; a file without it has them off.
+// The third line when notices are on; a file without it has them off. The
+// zone's line (ZoneChoiceLine) follows, when the zone is not the place's.
 inline constexpr char HourNoticesLine[] = "avvisi=1";
 
 // Nothing when the file does not exist. A line ends at CR (an LF after it is
@@ -60,8 +63,8 @@ inline constexpr char HourNoticesLine[] = "avvisi=1";
 // empty. Raises "File access denied" or "I/O error %d" when it cannot be read.
 std::optional<SettingsTexts> ReadSettings(const QString& path);
 
-// Both texts, each followed by CR LF, and the third line when notices are
-// on. Raises "File access denied", "Disk full" or "I/O error %d".
+// Both texts, each followed by CR LF, the third line when notices are on
+// and the zone's line when the zone is not the place's. Raises "File access denied", "Disk full" or "I/O error %d".
 void WriteSettings(const QString& path, const SettingsTexts& texts);
 
 // A NUL of the notes file is shown as this symbol, never cut the text short;

@@ -77,7 +77,8 @@ TForm1::TForm1(Options options)
       today_(options.today ? std::move(options.today) : [] { return QDate::currentDate(); }),
       formats_(options.formats ? *options.formats : LocaleFormats::FromSystem()),
       zone_(&SystemZone(ownZone_, options.zone)),
-      almanac_(*this, formats_, *zone_)
+      chosenZone_(*zone_),
+      almanac_(*this, formats_, chosenZone_)
 {
     if (!errorReporter_) {
         ownReporter_ = std::make_unique<MessageBoxErrorReporter>(this);
@@ -112,6 +113,7 @@ void TForm1::ConnectHandlers()
     connect(Edit1, &QLineEdit::editingFinished, this, &TForm1::CommitFields);
     connect(Edit2, &QLineEdit::editingFinished, this, &TForm1::CommitFields);
     connect(Luoghi, &QComboBox::activated, this, [this] { LuoghiChange(); });
+    connect(Fuso, &QComboBox::activated, this, [this] { FusoChange(); });
     // A click on a day refreshes, also on the day already selected; a change of
     // the day from the keyboard or the month buttons refreshes as well. A click
     // on another day changes the selection first: that refresh is the click's.

@@ -17,10 +17,12 @@
 #include "app/engine/site.h"
 #include "app/engine/storage_location.h"
 #include "app/engine/stored_files.h"
+#include "app/engine/zone_choice.h"
 #include "app/engine/zone_rule.h"
 #include "app/window/places_box.h"
 
 class QCalendarWidget;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -189,6 +191,14 @@ public:
     // Beside the tabs, seen from every page while a field holds such a text:
     // the site the pages show.
     CaptionLabel* ShownSite = nullptr;
+    // The zone of the clock times (form1_zone.cpp): the place's, the
+    // computer's or any of the database, searched by typing.
+    CaptionLabel* FusoCaption = nullptr;
+    QComboBox* Fuso = nullptr;
+    // Under the calendar: the zone in use when it is not the computer's.
+    CaptionLabel* ZoneShown = nullptr;
+    void FusoChange();
+    const ZoneInUse& ZoneOfTimes() const { return chosenZone_.InUse(); }
 
     // The hour now (form1_hour_now.cpp): what is in force at the site, and
     // where the grid marks it, while the week shown holds the present.
@@ -255,6 +265,11 @@ private:
     // The places list shows the place whose texts the fields hold, if any.
     void ShowMatchingPlace();
     void LoadSettings();
+    // The zone (form1_zone.cpp): the chooser's design, the zone of the site
+    // as chosen, and where the window says which it is.
+    void CreateZoneChooser();
+    void UseZoneOfSite();
+    void ShowZoneChoice();
 
     void Refresh();
     // The hour now (form1_hour_now.cpp).
@@ -282,7 +297,9 @@ private:
     std::function<QDate()> today_;
     LocaleFormats formats_;
     std::unique_ptr<ZoneRuleSource> ownZone_;
-    const ZoneRuleSource* zone_;
+    const ZoneRuleSource* zone_;    // the computer's
+    ChosenZoneSource chosenZone_;  // the zone of every time shown
+    bool unknownZoneSaid_ = false;
     Almanac almanac_;
     std::array<CaptionLabel*, AlmanacLabelCount> valueLabels_{};
     std::array<QString, AlmanacLabelCount> designToolTips_;

@@ -582,9 +582,12 @@ void TForm1::CreateSettingsPage()
     PageControl1->setCornerWidget(ShownSite, Qt::TopRightCorner);
     ShownSite->hide();
 
+    CreateZoneChooser();
+
     setTabOrder(Edit1, Edit2);
     setTabOrder(Edit2, Luoghi);
-    setTabOrder(Luoghi, AuthorLink);
+    setTabOrder(Luoghi, Fuso);
+    setTabOrder(Fuso, AuthorLink);
 }
 
 }  // namespace veltrano

@@ -35,7 +35,7 @@ astro::TDateTime SystemClock()
 
 void TForm1::WatchTheHourNow(std::function<astro::TDateTime()> clock)
 {
-    HourNow = new HourNowWatch(clock ? std::move(clock) : SystemClock, formats_, *zone_, this);
+    HourNow = new HourNowWatch(clock ? std::move(clock) : SystemClock, formats_, chosenZone_, this);
     connect(HourNow, &HourNowWatch::Changed, this, [this] { ShowHourNow(); });
     // Also while the window is minimised or hidden.
     connect(HourNow, &HourNowWatch::HourBegan, this, [this](const HourInForce& hour) {
@@ -62,7 +62,10 @@ void TForm1::FollowTheHourNow()
 void TForm1::ShowHourNow()
 {
     const HoursNow& now = HourNow->Now();
-    setWindowTitle(HourNowTitle(now, formats_));
+    // A zone other than the computer's is named, as on the Calendario page.
+    const QString zone = ZoneNote(chosenZone_);
+    setWindowTitle(HourNowTitle(now, formats_) +
+                   (zone.isEmpty() ? QString() : QStringLiteral(" — ") + zone));
     // Before the first refresh there is no site, and nothing to say.
     const QString said = now.instant == 0 ? QString()
                          : now.current    ? HourBeganText(*now.current, formats_)
@@ -70,7 +73,7 @@ void TForm1::ShowHourNow()
     PageControl1->setTabToolTip(PageControl1->indexOf(TabSheet2), said);
     setAccessibleDescription(said);
     if (tray_ && now.instant != 0) {
-        tray_->Show(LocalDateOf(now.instant, *zone_), UtcToLocal(now.instant, *zone_), said);
+        tray_->Show(LocalDateOf(now.instant, chosenZone_), UtcToLocal(now.instant, chosenZone_), said);
     }
 
     // Marks only on a grid that shows the week.
@@ -79,7 +82,7 @@ void TForm1::ShowHourNow()
     if (now.instant != 0 && !Pianeti->Cell(1, 0).isEmpty()) {
         const QDate monday = MonthCalendar1->selectedDate().addDays(
             1 - MonthCalendar1->selectedDate().dayOfWeek());
-        const QDate today = LocalDateOf(now.instant, *zone_);
+        const QDate today = LocalDateOf(now.instant, chosenZone_);
         const qint64 todayOffset = monday.daysTo(today);
         if (todayOffset >= 0 && todayOffset < 7) todayColumn_ = static_cast<int>(todayOffset) + 1;
         if (now.current) {

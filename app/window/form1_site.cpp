@@ -96,7 +96,9 @@ bool TForm1::TakeSiteFromFields()
     Edit1->setAccessibleDescription(latitude ? CoordinateHintLine(Coordinate::Latitude, *latitude) : QString());
     Edit2->setAccessibleDescription(longitude ? CoordinateHintLine(Coordinate::Longitude, *longitude) : QString());
     ShowMatchingPlace();
-    return !latitude && !longitude;
+    if (latitude || longitude) return false;
+    UseZoneOfSite();
+    return true;
 }
 
 void TForm1::ShowMatchingPlace()
@@ -119,6 +121,8 @@ void TForm1::LoadSettings()
     const std::optional<SettingsTexts> texts = ReadSettings(files_.settingsFile);
     if (!texts) return;
     SetHourNotices(texts->HourNotices);
+    siteTexts_.Zone = texts->Zone;
+    ShowZoneChoice();
     // A file from an older version or edited by hand may hold a text that
     // names no place: the window then starts on the default site and says so.
     const std::pair<Coordinate, QString> lines[] = {{Coordinate::Latitude, texts->Latitude},

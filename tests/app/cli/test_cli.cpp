@@ -30,7 +30,7 @@ protected:
         ASSERT_TRUE(QFile::copy(QStringLiteral(VELTRANO_ALMANAC), program_));
         ASSERT_TRUE(QFile::copy(QStringLiteral(VELTRANO_PLACES), dir_.filePath(QStringLiteral("luoghi.ini"))));
         env_ = QProcessEnvironment::systemEnvironment();
-        env_.insert(QStringLiteral("TZ"), QStringLiteral("CET-1CEST,M3.5.0,M10.5.0/3"));
+        env_.insert(QStringLiteral("TZ"), QStringLiteral("Europe/Rome"));  // a computer in Rome
         env_.insert(QStringLiteral("LANG"), QStringLiteral("it_IT.UTF-8"));
         env_.insert(QStringLiteral("LC_ALL"), QStringLiteral("it_IT.UTF-8"));
         // A copy without its list reads the user's data folder: keep it the test's.
@@ -224,7 +224,10 @@ TEST_F(Cli, PrintsOneJsonObjectThatExplainsItself)
     const QJsonObject site = json[QStringLiteral("site")].toObject();
     EXPECT_DOUBLE_EQ(site[QStringLiteral("longitude")].toDouble(), 12.6);
     EXPECT_EQ(site[QStringLiteral("latitude_text")].toString(), QStringLiteral("+41:48:00"));
-    EXPECT_EQ(json[QStringLiteral("time_zone")][QStringLiteral("tz")].toString(), QStringLiteral("CET-1CEST,M3.5.0,M10.5.0/3"));
+    const QJsonObject zone = json[QStringLiteral("time_zone")].toObject();
+    EXPECT_EQ(zone[QStringLiteral("tz")].toString(), QStringLiteral("Europe/Rome"));
+    EXPECT_EQ(zone[QStringLiteral("name")].toString(), QStringLiteral("Europe/Rome"));
+    EXPECT_EQ(zone[QStringLiteral("source")].toString(), QStringLiteral("system"));  // no place of the list
 
     // The week as data: the grid's first hours and starts, Monday to Sunday.
     const QJsonArray week = json[QStringLiteral("week")].toArray();
@@ -513,7 +516,7 @@ TEST_F(Cli, HelpAndVersion)
                                "--ics-sun", "--ics-twilight", "--ics-hours", "--now", "--at"})
         EXPECT_TRUE(help.out.contains(QLatin1String(option))) << option;
     EXPECT_TRUE(help.out.contains(QStringLiteral("Rome (+41:48:00, +12:36:00)")));
-    EXPECT_TRUE(help.out.contains(QStringLiteral("TZ, now 'CET-1CEST,M3.5.0,M10.5.0/3'")));
+    EXPECT_TRUE(help.out.contains(QStringLiteral("TZ, now 'Europe/Rome'")));
     EXPECT_TRUE(help.out.contains(QStringLiteral("saved (%1)").arg(QDir(dir_.path()).filePath(QStringLiteral("veltrano.ini")))))
         << help.out.toStdString();
     const Result version = Run({QStringLiteral("--version")});
@@ -617,7 +620,7 @@ TEST_F(Cli, APipeInPlaceOfAFileNeverHangs)
     EXPECT_EQ(zone.exitCode, 0) << zone.err.toStdString();
     EXPECT_EQ(sunrise(zone), QStringLiteral("06:36:13"));  // universal time
     EXPECT_EQ(Run({QStringLiteral("--now")}, Limit).exitCode, 0);  // today, on the clock
-    env_.insert(QStringLiteral("TZ"), QStringLiteral("CET-1CEST,M3.5.0,M10.5.0/3"));
+    env_.insert(QStringLiteral("TZ"), QStringLiteral("Europe/Rome"));
 
     const QString settings = QDir(dir_.path()).filePath(QStringLiteral("veltrano.ini"));
     ASSERT_EQ(mkfifo(QFile::encodeName(settings).constData(), 0600), 0);

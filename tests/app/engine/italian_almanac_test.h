@@ -19,7 +19,7 @@ class ItalianAlmanacTest : public ::testing::Test {
 protected:
     ItalianAlmanacTest(const QString& latitude, const QString& longitude)
         : formats_(LocaleFormats::FromLocale(QLocale(QLocale::Italian, QLocale::Italy))),
-          zone_(ParsePosixZoneRule("CET-1CEST,M3.5.0,M10.5.0/3")),
+          zone_(ZoneRuleNamed("CET-1CEST,M3.5.0,M10.5.0/3")),
           almanac_(view_, formats_, zone_)
     {
         almanac_.site = SiteFromTexts(latitude, longitude);

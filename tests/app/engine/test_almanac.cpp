@@ -93,7 +93,7 @@ TEST_F(AlmanacTest, EachCallReadsTheZoneOnceAndTheNextCallSeesAChange)
         std::optional<ZoneRule> rule;
         mutable int reads = 0;
     } zone;
-    zone.rule = ParsePosixZoneRule("CET-1CEST,M3.5.0,M10.5.0/3");
+    zone.rule = ZoneRuleNamed("CET-1CEST,M3.5.0,M10.5.0/3");
     RecordingView view;
     Almanac almanac(view, formats_, zone);
     almanac.site = almanac_.site;
@@ -104,7 +104,7 @@ TEST_F(AlmanacTest, EachCallReadsTheZoneOnceAndTheNextCallSeesAChange)
     EXPECT_EQ(zone.reads, 2);
     EXPECT_EQ(view.Cell(AlmanacGrid::Pianeti, 1, 1), QStringLiteral("07:36 Luna"));
 
-    zone.rule = ParsePosixZoneRule("GMT0");
+    zone.rule = ZoneRuleNamed("GMT0");
     almanac.UpdateAlmanac(true, EncodeDate(2024, 1, 11));
     EXPECT_EQ(view.Label(AlmanacLabel::albas), QStringLiteral("06:36:13"));
     almanac.FillPlanetaryHours(EncodeDate(2024, 1, 11));

@@ -50,7 +50,7 @@ TEST_F(AlmanacDates, TheDayAfterTheLastCannotBeComputed)
 // Before 1900 as after: the Sun rises in the morning and sets in the evening.
 TEST_F(AlmanacDates, ADayBefore1900ShowsItsOwnTimes)
 {
-    const FixedZoneRuleSource utc(ParsePosixZoneRule("UTC0"));
+    const FixedZoneRuleSource utc(ZoneRuleNamed("UTC0"));
     Almanac almanac(view_, formats_, utc);
     almanac.site = almanac_.site;
     almanac.UpdateAlmanac(true, DateToDateTime(QDate(1899, 6, 21)));

@@ -154,7 +154,7 @@ protected:
     {
         for (const auto& [p, zone] : zones_)
             if (p == &place) return zone;
-        zones_.emplace_back(&place, FixedZoneRuleSource(ParsePosixZoneRule(place.zone)));
+        zones_.emplace_back(&place, FixedZoneRuleSource(ZoneRuleNamed(place.zone)));
         return zones_.back().second;
     }
 
@@ -190,7 +190,7 @@ TEST_F(AlmanacDays, DaysWithoutHoursAreTheSameDayByDay)
 TEST_F(AlmanacDays, AReusedAlmanacShowsTheInstantsOfTheAstronomy)
 {
     TraceView view;
-    const FixedZoneRuleSource zone(ParsePosixZoneRule(Sydney.zone));
+    const FixedZoneRuleSource zone(ZoneRuleNamed(Sydney.zone));
     Almanac almanac(view, formats_, zone);
     almanac.site = SiteFromTexts(QString::fromLatin1(Sydney.latitude),
                                  QString::fromLatin1(Sydney.eastLongitude));

@@ -93,6 +93,13 @@ TEST(SplitPlaceLine, TakesTheTextsBetweenBlankCommaAndEnd)
     EXPECT_FALSE(roma.Blank);
     EXPECT_EQ(roma.Latitude, QStringLiteral("+41:54:00"));
     EXPECT_EQ(roma.Longitude, QStringLiteral("+12:29:00"));
+    EXPECT_EQ(roma.Zone, QString());  // the computer's zone
+
+    // A third field is the place's time zone.
+    const PlaceLineTexts tokyo = SplitPlaceLine(QStringLiteral("Tokyo +35:41:22,+139:41:30,Asia/Tokyo"));
+    EXPECT_EQ(tokyo.Latitude, QStringLiteral("+35:41:22"));
+    EXPECT_EQ(tokyo.Longitude, QStringLiteral("+139:41:30"));
+    EXPECT_EQ(tokyo.Zone, QStringLiteral("Asia/Tokyo"));
 
     const PlaceLineTexts nameless = SplitPlaceLine(QStringLiteral("+41:54:00,+12:29:00"));
     EXPECT_EQ(nameless.Latitude, QStringLiteral("+41:54:00"));

@@ -32,7 +32,7 @@ TEST(UniversalClockMinute, GivesLengthsFromClockReadingsWithSecondsDropped)
 
 TEST(UniversalClockMinute, CountsRealTimeAcrossAChangeOfTheClocks)
 {
-    const FixedZoneRuleSource rome(ParsePosixZoneRule("CET-1CEST,M3.5.0,M10.5.0/3"));
+    const FixedZoneRuleSource rome(ZoneRuleNamed("CET-1CEST,M3.5.0,M10.5.0/3"));
     const auto minute = [&](astro::TDateTime t) { return UniversalClockMinute(t, rome); };
     // 25 March 2023, 17:26:51 UT (18:26 on the clock) to 05:03:26 UT the
     // next morning (07:03 on the clock, an hour ahead since 02:00).

@@ -36,7 +36,7 @@ TEST(PlanetaryHoursOfDay, TwelveDayHoursThenTwelveNightHoursInTheCycle)
 // each shown on the clock at its own start, which jumps an hour at 02:00.
 TEST(PlanetaryHoursOfDay, NightHoursAreEqualInRealTimeAcrossAChangeOfTheClocks)
 {
-    const FixedZoneRuleSource rome(ParsePosixZoneRule("CET-1CEST,M3.5.0,M10.5.0/3"));
+    const FixedZoneRuleSource rome(ZoneRuleNamed("CET-1CEST,M3.5.0,M10.5.0/3"));
     // Sunrise 06:05 CET (05:05 UT) on 25 March 2023; day 741, night 697 minutes.
     const astro::TDateTime sunrise = astro::EncodeDate(2023, 3, 25) + (5 * 60 + 5) * Minute;
     const auto hours = PlanetaryHoursOfDay({{6, 5}, sunrise, 741 / 12.0, 697 / 12.0}, 5, rome);

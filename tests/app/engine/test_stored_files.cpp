@@ -102,6 +102,32 @@ TEST_F(StoredFiles, SettingsAreTwoLinesEachEndedByCrLf)
     EXPECT_EQ(texts->Longitude, QStringLiteral("+12:36:00"));
 }
 
+// The zone chosen follows the two texts (and the notices' line), which keep
+// their meaning; a file without it has the place's zone.
+TEST_F(StoredFiles, SettingsKeepTheZoneChosenAfterTheTwoTexts)
+{
+    const struct {
+        ZoneChoice zone;
+        bool notices;
+        QByteArray bytes;
+    } cases[] = {
+        {{}, false, "+35:41:22\r\n+139:41:30\r\n"},
+        {{ZoneChoice::Kind::System, {}}, false, "+35:41:22\r\n+139:41:30\r\nfuso=sistema\r\n"},
+        {{ZoneChoice::Kind::Named, QStringLiteral("Asia/Tokyo")}, true,
+         "+35:41:22\r\n+139:41:30\r\navvisi=1\r\nfuso=Asia/Tokyo\r\n"},
+    };
+    for (const auto& c : cases) {
+        WriteSettings(Path("veltrano.ini"),
+                      {QStringLiteral("+35:41:22"), QStringLiteral("+139:41:30"), c.notices, c.zone});
+        EXPECT_EQ(Read("veltrano.ini"), c.bytes);
+        const auto texts = ReadSettings(Path("veltrano.ini"));
+        ASSERT_TRUE(texts);
+        EXPECT_EQ(texts->Longitude, QStringLiteral("+139:41:30"));
+        EXPECT_EQ(texts->HourNotices, c.notices);
+        EXPECT_TRUE(texts->Zone == c.zone) << c.bytes.toStdString();
+    }
+}
+
 TEST_F(StoredFiles, SettingsLinesEndAtCrOrLfAndCharacter26EndsTheFile)
 {
     struct Case {

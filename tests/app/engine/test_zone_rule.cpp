@@ -1,7 +1,11 @@
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <optional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -9,8 +13,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
+#include <QDateTime>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 #include "app/engine/local_time.h"
 #include "app/engine/zone_rule.h"
@@ -19,203 +24,159 @@
 namespace veltrano {
 namespace {
 
-void ExpectTransition(const TransitionDate& actual, const TransitionDate& expected)
-{
-    EXPECT_EQ(actual.wMonth, expected.wMonth);
-    EXPECT_EQ(actual.wDay, expected.wDay);
-    EXPECT_EQ(actual.wHour, expected.wHour);
-    EXPECT_EQ(actual.wMinute, expected.wMinute);
-}
-
-TEST(PosixZoneRule, MapsOffsetsAndTransitions)
-{
-    const auto rome = ParsePosixZoneRule("CET-1CEST,M3.5.0,M10.5.0/3");
-    ASSERT_TRUE(rome);
-    EXPECT_EQ(rome->Bias, -60);
-    EXPECT_EQ(rome->DaylightBias, -60);
-    ExpectTransition(rome->DaylightDate, {3, 5, 2, 0});
-    ExpectTransition(rome->StandardDate, {10, 5, 3, 0});
-
-    const auto sydney = ParsePosixZoneRule("AEST-10AEDT,M10.1.0,M4.1.0/3");
-    ASSERT_TRUE(sydney);
-    EXPECT_EQ(sydney->Bias, -600);
-    ExpectTransition(sydney->DaylightDate, {10, 1, 2, 0});
-    ExpectTransition(sydney->StandardDate, {4, 1, 3, 0});
-
-    // Half-hour daylight offset and a named offset in brackets.
-    const auto howe = ParsePosixZoneRule("<+1030>-10:30<+11>-11,M10.1.0,M4.1.0");
-    ASSERT_TRUE(howe);
-    EXPECT_EQ(howe->Bias, -630);
-    EXPECT_EQ(howe->DaylightBias, -30);
-}
-
-TEST(PosixZoneRule, WithoutDaylightSavingHasMonthZero)
-{
-    const auto saoPaulo = ParsePosixZoneRule("<-03>3");
-    ASSERT_TRUE(saoPaulo);
-    EXPECT_EQ(saoPaulo->Bias, 180);
-    EXPECT_EQ(saoPaulo->StandardDate.wMonth, 0);
-    const auto utc = ParsePosixZoneRule("UTC0");
-    ASSERT_TRUE(utc);
-    EXPECT_EQ(utc->Bias, 0);
-    EXPECT_EQ(utc->StandardDate.wMonth, 0);
-}
-
-TEST(PosixZoneRule, TakesTheCLibrarysDefaultWithoutTransitions)
-{
-    const auto newYork = ParsePosixZoneRule("EST5EDT");
-    ASSERT_TRUE(newYork);
-    EXPECT_EQ(newYork->Bias, 300);
-    EXPECT_EQ(newYork->DaylightBias, -60);
-    ExpectTransition(newYork->DaylightDate, {3, 2, 2, 0});
-    ExpectTransition(newYork->StandardDate, {11, 1, 2, 0});
-}
-
-TEST(PosixZoneRule, MapsWhatTheRuleCannotHoldOntoTheNearestItCan)
-{
-    // Thursday of week 4 at 26:00 (Friday 02:00): the Sunday of week 4, as
-    // late in that day as a clock reading goes.
-    const auto israel = ParsePosixZoneRule("IST-2IDT,M3.4.4/26,M10.5.0");
-    ASSERT_TRUE(israel);
-    ExpectTransition(israel->DaylightDate, {3, 4, 23, 59});
-    ExpectTransition(israel->StandardDate, {10, 5, 2, 0});
-
-    // A negative time of day is clamped to the day's start; days of the year
-    // become the week their date falls in.
-    const auto days = ParsePosixZoneRule("AAA3BBB,J60/-1,300");
-    ASSERT_TRUE(days);
-    ExpectTransition(days->DaylightDate, {3, 1, 0, 0});    // 1 March
-    ExpectTransition(days->StandardDate, {10, 4, 2, 0});   // day 301: 28 October
-    const auto lastWeek = ParsePosixZoneRule("AAA3BBB,J90,J365");
-    ASSERT_TRUE(lastWeek);
-    ExpectTransition(lastWeek->DaylightDate, {3, 5, 2, 0});   // 31 March
-    ExpectTransition(lastWeek->StandardDate, {12, 5, 2, 0});  // 31 December
-}
-
-TEST(PosixZoneRule, FoldsAllYearDaylightTimeIntoTheBias)
-{
-    const auto rule = ParsePosixZoneRule("EST5EDT,0/0,J365/25");
-    ASSERT_TRUE(rule);
-    EXPECT_EQ(rule->Bias, 240);
-    EXPECT_EQ(rule->StandardDate.wMonth, 0);
-}
-
-TEST(PosixZoneRule, RefusesWhatIsNotARule)
-{
-    for (const char* bad : {"", "UTC", "Europe/Rome", "1CET", "CET-1CEST,M13.1.0,M10.5.0",
-                            "CET-1CEST,M3.5.0", "CET-1CEST,M3.6.0,M10.5.0", "CET-1 junk"})
-        EXPECT_FALSE(ParsePosixZoneRule(bad)) << bad;
-}
-
-// Offsets of up to 24 hours, transition times of up to 167, minutes and
-// seconds up to 59: anything beyond is no rule.
-TEST(PosixZoneRule, RefusesHoursBeyondWhatPosixAllows)
-{
-    for (const char* bad : {"<+99>-999:59:59", "XXX25", "XXX-24:60", "XXX1:00:60", "CET-1CEST-25,M3.5.0,M10.5.0",
-                            "CET-1CEST,M3.5.0/168,M10.5.0"})
-        EXPECT_FALSE(ParsePosixZoneRule(bad)) << bad;
-    for (const char* good : {"XXX24", "XXX-24:59:59", "IST-2IDT,M3.4.4/26,M10.5.0", "<-02>2<-01>,M3.5.0/-1,M10.5.0/0",
-                             "XXX0YYY,M3.5.0/167,M10.5.0/-167"})
-        EXPECT_TRUE(ParsePosixZoneRule(good)) << good;
-    EXPECT_EQ(ParsePosixZoneRule("XXX-24:59:59")->Bias, -(24 * 60 + 59));
-}
-
-std::string Tzif(char version, const std::string& footer)
-{
-    std::string content = "TZif";
-    content += version;
-    content += std::string(39, '\0');  // the rest of a header with no data
-    if (version >= '2') content += "TZif" + std::string(1, version) + std::string(39, '\0');
-    content += "\n" + footer + "\n";
-    return content;
-}
-
-TEST(TzifFooter, IsTheLastLineOfAVersionTwoFile)
-{
-    EXPECT_EQ(TzifFooter(Tzif('2', "CET-1CEST,M3.5.0,M10.5.0/3")), "CET-1CEST,M3.5.0,M10.5.0/3");
-    EXPECT_EQ(TzifFooter(Tzif('3', "<-03>3")), "<-03>3");
-    EXPECT_FALSE(TzifFooter(Tzif('2', "")));
-    EXPECT_FALSE(TzifFooter(std::string("TZif") + '\0' + std::string(39, '\0')));
-    EXPECT_FALSE(TzifFooter("not a zone file\n"));
-}
-
-// The system's source with the environment pinned for the test's length.
-class SystemZone : public ::testing::Test {
+// TZ pinned for the test's length, and given back after it.
+class PinnedTz : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir_.isValid());
-        Save("TZ", tz_);
-        Save("TZDIR", tzdir_);
-        QDir(dir_.path()).mkpath(QStringLiteral("Europe"));
-        Write("Europe/Rome", Tzif('2', "CET-1CEST,M3.5.0,M10.5.0/3"));
-        setenv("TZDIR", dir_.path().toLocal8Bit().constData(), 1);
+        if (const char* value = std::getenv("TZ")) tz_ = value;
     }
     void TearDown() override
     {
-        Restore("TZ", tz_);
-        Restore("TZDIR", tzdir_);
+        if (tz_)
+            setenv("TZ", tz_->c_str(), 1);
+        else
+            unsetenv("TZ");
         tzset();
     }
-    void Write(const std::string& name, const std::string& content)
+    static void SetTz(const std::string& value)
     {
-        std::ofstream(dir_.path().toStdString() + "/" + name, std::ios::binary) << content;
+        setenv("TZ", value.c_str(), 1);
+        tzset();
     }
-    static void Save(const char* name, std::optional<std::string>& slot)
-    {
-        if (const char* value = std::getenv(name)) slot = value;
-    }
-    static void Restore(const char* name, const std::optional<std::string>& slot)
-    {
-        if (slot)
-            setenv(name, slot->c_str(), 1);
-        else
-            unsetenv(name);
-    }
-    QTemporaryDir dir_;
     std::optional<std::string> tz_;
-    std::optional<std::string> tzdir_;
 };
 
-TEST_F(SystemZone, ReadsAPosixRuleFromTz)
+// Seconds since 1970 as a TDateTime.
+astro::TDateTime FromUnix(long long seconds)
 {
-    setenv("TZ", "AEST-10AEDT,M10.1.0,M4.1.0/3", 1);
-    const auto rule = SystemZoneRuleSource().ReadRule();
-    ASSERT_TRUE(rule);
-    EXPECT_EQ(rule->Bias, -600);
+    return 25569.0 + seconds / 86400.0;
 }
 
-TEST_F(SystemZone, ResolvesAZoneNameUnderTheZoneFolder)
+long OffsetOfCLibrary(long long seconds)
 {
-    for (const char* tz : {"Europe/Rome", ":Europe/Rome"}) {
-        setenv("TZ", tz, 1);
-        const auto rule = SystemZoneRuleSource().ReadRule();
-        ASSERT_TRUE(rule) << tz;
-        EXPECT_EQ(rule->Bias, -60);
-        ExpectTransition(rule->StandardDate, {10, 5, 3, 0});
+    const std::time_t t = static_cast<std::time_t>(seconds);
+    std::tm local{};
+    localtime_r(&t, &local);
+    return local.tm_gmtoff;
+}
+
+// Every zone and link of the system's database.
+std::vector<std::string> DatabaseZones()
+{
+    std::ifstream zi("/usr/share/zoneinfo/tzdata.zi");
+    std::vector<std::string> names;
+    std::string line;
+    while (std::getline(zi, line)) {
+        std::istringstream fields(line);
+        std::string kind, first, second;
+        fields >> kind >> first >> second;
+        if (kind == "Z") names.push_back(first);
+        if (kind == "L") names.push_back(second);
     }
+    return names;
 }
 
-TEST_F(SystemZone, ReadsAZoneFileByItsPath)
+constexpr long long Year1900 = -2208988800LL;  // 1900-01-01 00:00 UT
+constexpr long long Year2038 = 2145916800LL;
+constexpr long long Year2100 = 4102444800LL;
+
+// The zone's offsets from `from` to `to` (seconds since 1970) against the C
+// library's, TZ naming the zone: weekly, and around every change of the
+// clocks that the C library shows between two weeks or Qt lists (a change
+// undone within a week), at the change, a second, an hour and a day either
+// side. A reading of the clock at each of those goes back to an instant
+// that reads the same.
+void CompareWithTheCLibrary(const std::string& name, long long from, long long to)
 {
-    Write("south", Tzif('2', "<-03>3"));
-    const QByteArray tz = ":" + QDir(dir_.path()).filePath(QStringLiteral("south")).toLocal8Bit();
-    setenv("TZ", tz.constData(), 1);
-    const auto rule = SystemZoneRuleSource().ReadRule();
-    ASSERT_TRUE(rule);
-    EXPECT_EQ(rule->Bias, 180);
+    setenv("TZ", name.c_str(), 1);
+    tzset();
+    const std::optional<ZoneRule> rule = ZoneRuleNamed(name);
+    ASSERT_TRUE(rule) << name;
+    const FixedZoneRuleSource zone(rule);
+    int faults = 0;
+    const auto check = [&](long long s) {
+        const long expected = OffsetOfCLibrary(s);
+        const int actual = rule->OffsetSecondsAt(FromUnix(s));
+        if (actual != expected && ++faults <= 3)
+            ADD_FAILURE() << name << " at " << s << " s: " << actual << " s east, the C library " << expected;
+    };
+    const auto around = [&](long long change) {
+        for (long long d : {-86400LL, -3600LL, -1LL, 0LL, 3600LL, 86400LL}) {
+            check(change + d);
+            const astro::TDateTime local = UtcToLocal(FromUnix(change + d), zone);
+            const astro::TDateTime back = UniversalFromLocal(local, zone);
+            if (std::abs(UtcToLocal(back, zone) - local) > 1e-8 && ++faults <= 3)
+                ADD_FAILURE() << name << ": the reading at " << change + d << " s goes back elsewhere";
+        }
+    };
+    constexpr long long Week = 7 * 86400;
+    long before = OffsetOfCLibrary(from);
+    for (long long s = from; s < to; s += Week) {
+        check(s);
+        const long now = OffsetOfCLibrary(s);
+        if (now == before) continue;
+        long long low = s - Week, high = s;  // the first second of the new offset
+        while (high - low > 1) {
+            const long long mid = low + (high - low) / 2;
+            (OffsetOfCLibrary(mid) == before ? low : high) = mid;
+        }
+        around(high);
+        before = now;
+    }
+    const QTimeZone qt(QByteArray::fromStdString(name));
+    for (const QTimeZone::OffsetData& change :
+         qt.transitions(QDateTime::fromSecsSinceEpoch(from, Qt::UTC), QDateTime::fromSecsSinceEpoch(to, Qt::UTC)))
+        around(change.atUtc.toSecsSinceEpoch());
 }
 
-// A folder, a device or a file far larger than any zone file is no zone:
-// no rule, at once (a device such as /dev/zero never ends).
-TEST_F(SystemZone, ReadsOnlyRegularFilesOfAZoneFilesSize)
+TEST_F(PinnedTz, EveryZoneOfTheDatabaseAgreesWithTheCLibraryFrom1900To2037)
 {
-    std::string huge = Tzif('2', "CET-1CEST,M3.5.0,M10.5.0/3");
-    huge.insert(50, std::string(2 << 20, '\0'));
-    Write("huge", huge);
-    ASSERT_TRUE(TzifFooter(huge));
-    for (const std::string tz : {"Europe", ":Europe", "/", "/dev/zero", ":/dev/zero", "/dev/null", "huge"}) {
-        setenv("TZ", tz.c_str(), 1);
+    const std::vector<std::string> zones = DatabaseZones();
+    ASSERT_GT(zones.size(), 400u);
+    for (const std::string& name : zones) CompareWithTheCLibrary(name, Year1900, Year2038);
+}
+
+// The rules zone files close with, in the years after their history: hours
+// past 24 (Jerusalem), negative (Nuuk), any weekday (Cairo, Santiago).
+TEST_F(PinnedTz, ClosingRulesAgreeWithTheCLibraryAfter2037)
+{
+    for (const char* name : {"Asia/Jerusalem", "America/Nuuk", "Africa/Cairo", "America/Santiago",
+                             "Pacific/Easter", "Asia/Gaza", "Europe/Rome", "Australia/Lord_Howe"})
+        CompareWithTheCLibrary(name, Year2038, Year2100);
+}
+
+TEST_F(PinnedTz, TheComputersZoneIsTheOneTzNames)
+{
+    const astro::TDateTime july = astro::EncodeDate(2024, 7, 1) + 0.5;
+    const struct {
+        const char* tz;
+        int offset;
+    } cases[] = {
+        {"Europe/Rome", 7200},
+        {":Europe/Rome", 7200},
+        {"/usr/share/zoneinfo/Asia/Tokyo", 9 * 3600},
+        {":/usr/share/zoneinfo/America/Santiago", -4 * 3600},
+        {"CET-1CEST,M3.5.0,M10.5.0/3", 7200},
+        {"<-03>3", -3 * 3600},
+        {"", 0},
+    };
+    for (const auto& c : cases) {
+        SetTz(c.tz);
+        const std::optional<ZoneRule> rule = SystemZoneRuleSource().ReadRule();
+        ASSERT_TRUE(rule) << c.tz;
+        EXPECT_EQ(rule->OffsetSecondsAt(july), c.offset) << c.tz;
+    }
+    // A file of the zone folder by its path keeps its whole history.
+    SetTz("/usr/share/zoneinfo/Asia/Kathmandu");
+    EXPECT_EQ(SystemZoneRuleSource().ReadRule()->OffsetSecondsAt(astro::EncodeDate(1950, 6, 1)), 19800);
+    EXPECT_EQ(SystemZoneRuleSource().ReadRule()->Name(), "Asia/Kathmandu");
+}
+
+TEST_F(PinnedTz, AZoneTzCannotNameIsNoZone)
+{
+    for (const char* tz : {"Europe/Roma", "Nowhere/Atlantis", "/", "/dev/null", ":/dev/zero", "/usr/share/zoneinfo"}) {
+        SetTz(tz);
         const pid_t child = fork();
         if (child == 0) {
             alarm(5);  // a read that never ends fails the test instead of hanging it
@@ -230,19 +191,19 @@ TEST_F(SystemZone, ReadsOnlyRegularFilesOfAZoneFilesSize)
 // The C library opens the file TZ names and waits for a writer on a pipe;
 // a TZ that names no regular file becomes universal time before it can. A
 // zone file, a rule and a zone name stay as they are.
-TEST_F(SystemZone, AZoneThatIsAPipeBecomesUniversalTimeAndNeverBlocks)
+TEST_F(PinnedTz, AZoneThatIsAPipeBecomesUniversalTimeAndNeverBlocks)
 {
-    const std::string pipe = dir_.path().toStdString() + "/pipe";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string pipe = dir.path().toStdString() + "/pipe";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    ASSERT_EQ(mkfifo((dir_.path().toStdString() + "/Europe/Pipe").c_str(), 0600), 0);
     const struct {
         std::string tz;
         std::string after;
     } cases[] = {
         {pipe, "UTC0"},
         {":" + pipe, "UTC0"},
-        {"Europe/Pipe", "UTC0"},  // under TZDIR
-        {"Europe", "UTC0"},       // a folder
+        {"Europe", "UTC0"},  // a folder of the zone folder
         {"/dev/null", "UTC0"},
         {"/usr/share/zoneinfo/Europe/Rome", "/usr/share/zoneinfo/Europe/Rome"},
         {"CET-1CEST,M3.5.0,M10.5.0/3", "CET-1CEST,M3.5.0,M10.5.0/3"},
@@ -264,23 +225,6 @@ TEST_F(SystemZone, AZoneThatIsAPipeBecomesUniversalTimeAndNeverBlocks)
         ASSERT_EQ(waitpid(child, &status, 0), child);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.tz << ": status " << status;
     }
-}
-
-// The instant the clocks go back belongs to standard time, as the system
-// clock shows it.
-TEST_F(SystemZone, TheClocksGoBackAtTheRightInstant)
-{
-    setenv("TZ", "Europe/Rome", 1);
-    const SystemZoneRuleSource zone;
-    const astro::TDateTime goBack = astro::EncodeDate(2024, 10, 27) + 1.0 / 24;  // 01:00 UT
-    EXPECT_NEAR(UtcToLocal(goBack, zone), goBack + 1.0 / 24, 1e-9);                 // 02:00 standard
-    EXPECT_NEAR(UtcToLocal(goBack - 1.0 / 86400, zone), goBack + 2.0 / 24 - 1.0 / 86400, 1e-9);  // 02:59:59
-}
-
-TEST_F(SystemZone, HasNoRuleForAnUnknownZone)
-{
-    setenv("TZ", "Nowhere/Atlantis", 1);
-    EXPECT_FALSE(SystemZoneRuleSource().ReadRule());
 }
 
 }  // namespace

@@ -33,8 +33,10 @@ TEST_F(CalendarDaysTest, ADayBefore1900ShowsItsOwnTimes)
     TForm1& form = Start();
     form.MonthCalendar1->setSelectedDate(QDate(1899, 6, 21));
     EXPECT_TRUE(Errors().isEmpty());
-    EXPECT_EQ(form.albas->Caption(), QStringLiteral("05:34:24"));  // daylight time, as the rule says
-    EXPECT_EQ(form.tramontos->Caption(), QStringLiteral("20:47:45"));
+    // Rome's clock then: Central European Time, which had no daylight time
+    // before 1916 (zoneinfo: +01:00 on 21 June 1899).
+    EXPECT_EQ(form.albas->Caption(), QStringLiteral("04:34:24"));
+    EXPECT_EQ(form.tramontos->Caption(), QStringLiteral("19:47:45"));
     EXPECT_EQ(form.DurataGiorno->Caption(), QStringLiteral("15h 13m"));
 }
 

@@ -73,7 +73,7 @@ TEST_F(DesignTest, ControlsInCreationOrder)
           "Label14", "albas", "tramontos", "Label15", "Label16", "DurataGiorno", "LabelOraMagica", "GradientTop",
           "GradientBottom", "Label24", "Label25", "perielio", "apogeo", "Label26", "culmines", "Label27",
           "Label28", "Label29", "Albal", "Culminel", "tramontol", "Label33", "Label34", "duratanotte",
-          "labeloramagicanotte", "MonthCalendar1"}},
+          "labeloramagicanotte", "MonthCalendar1", "ZoneShown"}},
         {form.TabSheet2, {"TileImage2", "Shape2", "Pianeti", "Proprieta"}},
         {form.TabSheet4,
          {"TileImage3", "inverno1", "autunno1", "estate1", "primavera1", "Label23", "Label22", "Label21",
@@ -82,7 +82,7 @@ TEST_F(DesignTest, ControlsInCreationOrder)
         {form.TabSheet5,
          {"TileImage4", "Shape3", "Image1", "Bevel3", "Label3", "Label4", "Label5", "Label6", "Label7", "Label1",
           "GradientSettings", "Label31", "AuthorLink", "Label32", "Edit1", "Edit2", "Luoghi", "CoordinateConversion",
-          "CoordinateHint"}},
+          "CoordinateHint", "FusoCaption", "Fuso"}},
     };
     for (const auto& [page, names] : pages) {
         std::vector<QString> found;

@@ -32,10 +32,10 @@ public:
 
 class WindowTest : public ::testing::Test {
 protected:
-    // Rome's rule: CET, CEST from the last Sunday of March to the last of October.
+    // A computer in Rome.
     static std::optional<ZoneRule> RomeRule()
     {
-        return ParsePosixZoneRule("CET-1CEST,M3.5.0,M10.5.0/3");
+        return ZoneRuleNamed("Europe/Rome");
     }
 
     QString Path(const char* name) const { return dir_.path() + QLatin1Char('/') + QLatin1String(name); }
@@ -45,6 +45,14 @@ protected:
         QFile file(Path(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
+    }
+
+    // The list of places the program ships, in the program's folder.
+    void WriteShippedPlaces() const
+    {
+        QFile shipped(QStringLiteral(PLACES_FILE));
+        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+        WriteFile("luoghi.ini", shipped.readAll());
     }
 
     QByteArray ReadFile(const char* name) const

@@ -93,6 +93,8 @@ TEST_F(KeyboardTest, TheGuideIsReachedWithTabAndOpenedWithEnter)
     QTest::keyClick(form.Edit2, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), form.Luoghi);
     QTest::keyClick(form.Luoghi, Qt::Key_Tab);
+    ASSERT_TRUE(form.Fuso->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == form.Fuso);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), form.AuthorLink);
     QTest::keyClick(form.AuthorLink, Qt::Key_Return);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !opener.Opened().isEmpty(); }, 10000));

@@ -25,9 +25,7 @@ protected:
         // The system's order is that of its locale.
         previousLocale_ = QLocale();
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-        QFile shipped(QStringLiteral(PLACES_FILE));
-        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
-        WriteFile("luoghi.ini", shipped.readAll());
+        WriteShippedPlaces();
     }
     void TearDown() override { QLocale::setDefault(previousLocale_); }
 

@@ -26,9 +26,7 @@ class SiteTest : public WindowTest {
 protected:
     void SetUp() override
     {
-        QFile shipped(QStringLiteral(PLACES_FILE));
-        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
-        WriteFile("luoghi.ini", shipped.readAll());
+        WriteShippedPlaces();
     }
 
     // Opens the list and clicks the place, as a user does.

@@ -28,7 +28,7 @@ public:
     std::optional<ZoneRule> ReadRule() const override
     {
         if (++readings_ == failingReading_) throw astro::Exception("The zone cannot be read");
-        return ParsePosixZoneRule("CET-1CEST,M3.5.0,M10.5.0/3");
+        return ZoneRuleNamed("CET-1CEST,M3.5.0,M10.5.0/3");
     }
     void FailAtReading(int reading)
     {

@@ -1,0 +1,141 @@
+#!/usr/bin/env python3
+"""veltrano-almanac's clock times against Python's zoneinfo (the same tz
+database), in the zones and years where a yearly rule of today goes wrong,
+and the zone of each place, of --zone and of a TZ that names none.
+
+Every "local" time the JSON gives must be its "utc" instant on the zone's
+clock as zoneinfo reads it, offset included; --now --at reads its instant
+on that clock; a day the clock skipped is refused in every output.
+
+Usage: check_zone_history.py ALMANAC
+"""
+import datetime
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import zoneinfo
+
+ALMANAC = sys.argv[1]
+FAILURES = []
+
+# A home of its own: no saved coordinates or zone of the user's.
+HOME = tempfile.mkdtemp()
+ENV = dict(os.environ, TZ="Europe/Rome", LC_ALL="C.UTF-8", LANG="C.UTF-8", HOME=HOME,
+           XDG_DATA_HOME=HOME)
+
+
+def run(*args, env=None, expect=0):
+    result = subprocess.run([ALMANAC, *args], capture_output=True, text=True, env=env or ENV)
+    if result.returncode != expect:
+        FAILURES.append(f"{' '.join(args)}: exit {result.returncode}, expected {expect}: {result.stderr}")
+    return result
+
+
+def iso_offset(moment):
+    text = moment.isoformat(timespec="milliseconds")
+    return text
+
+
+def check_locals(node, zone, where):
+    """Every utc/local pair of the JSON against zoneinfo."""
+    if isinstance(node, dict):
+        if "utc" in node and "local" in node:
+            utc = datetime.datetime.fromisoformat(node["utc"].replace("Z", "+00:00"))
+            expected = iso_offset(utc.astimezone(zoneinfo.ZoneInfo(zone)))
+            if node["local"] != expected:
+                FAILURES.append(f"{where}: {node['utc']} shown {node['local']}, zoneinfo {expected}")
+        for key, value in node.items():
+            check_locals(value, zone, f"{where}.{key}")
+    elif isinstance(node, list):
+        for i, value in enumerate(node):
+            check_locals(value, zone, f"{where}[{i}]")
+
+
+# Zone, coordinates and first day of three, where today's yearly rule fails.
+CASES = [
+    ("America/Santiago", "-33:27", "-70:39", "2024-04-06"),
+    ("America/Santiago", "-33:27", "-70:39", "2024-09-07"),
+    ("Asia/Jerusalem", "+31:47", "+35:13", "2025-03-27"),
+    ("Asia/Gaza", "+31:30", "+34:28", "2025-04-11"),
+    ("Africa/Cairo", "+30:03", "+31:14", "2025-04-24"),
+    ("Africa/Cairo", "+30:03", "+31:14", "2025-10-29"),
+    ("America/Nuuk", "+64:11", "-51:44", "2024-03-29"),
+    ("Pacific/Easter", "-27:07", "-109:21", "2024-04-05"),
+    ("America/New_York", "+40:42:46", "-74:00:21", "2006-03-19"),
+    ("Asia/Kathmandu", "+27:43", "+85:19", "1950-06-01"),
+    ("Pacific/Kiritimati", "+01:52", "-157:24", "1950-06-01"),
+    ("America/Anchorage", "+61:13:05", "-149:54:01", "1950-06-01"),
+    ("Pacific/Apia", "-13:50", "-171:45", "2011-12-27"),
+]
+
+for zone, lat, lon, first in CASES:
+    out = run("--json", "--week", "--days", "3", "--date", first, "--lat", lat, "--lon", lon,
+              "--zone", zone)
+    days = json.loads(out.stdout)
+    for day in days:
+        if day["time_zone"]["name"] != zone or day["time_zone"]["source"] != "option":
+            FAILURES.append(f"{zone}: time_zone {day['time_zone']}")
+        check_locals(day, zone, f"{zone} {day['date']}")
+    # The hour now, asked on the zone's clock at noon of the middle day.
+    middle = (datetime.date.fromisoformat(first) + datetime.timedelta(days=1)).isoformat()
+    now = json.loads(run("--now", "--at", middle + "T12:00", "--json", "--lat", lat, "--lon", lon,
+                         "--zone", zone).stdout)
+    expected = datetime.datetime.fromisoformat(middle + "T12:00").replace(
+        tzinfo=zoneinfo.ZoneInfo(zone)).astimezone(datetime.timezone.utc)
+    if now["instant"]["utc"] != expected.strftime("%Y-%m-%dT%H:%M:%S.000Z"):
+        FAILURES.append(f"{zone} --at {middle}T12:00: {now['instant']['utc']}, zoneinfo {expected}")
+    check_locals(now, zone, f"{zone} now")
+
+# Santiago, read as the issue measured it: 12:00 on 4 September 2024 is 16:00Z.
+now = json.loads(run("--now", "--at", "2024-09-04T12:00", "--json", "--place", "Santiago del Cile").stdout)
+if now["instant"]["utc"] != "2024-09-04T16:00:00.000Z" or now["time_zone"]["source"] != "place":
+    FAILURES.append(f"Santiago --at: {now['instant']} {now['time_zone']}")
+
+# The day Apia skipped: refused in the text, the JSON and the calendar file.
+SKIPPED = "Il giorno 30 December 2011 non esiste nell'ora di Pacific/Apia"
+apia = ["--date", "2011-12-30", "--lat", "-13:50", "--lon", "-171:45", "--zone", "Pacific/Apia"]
+for form in ([], ["--json"], ["--ics"]):
+    result = run(*apia, *form, expect=1)
+    if SKIPPED not in result.stderr:
+        FAILURES.append(f"Apia {form}: stderr {result.stderr!r}")
+    if form == ["--json"] and SKIPPED not in json.loads(result.stdout)["error"]["message"]:
+        FAILURES.append(f"Apia JSON: {result.stdout}")
+    if form == ["--ics"] and "BEGIN:VEVENT" in result.stdout:
+        FAILURES.append("Apia: a calendar file of a day that does not exist")
+
+# A place of the list in its own zone; coordinates typed by hand in the computer's.
+tokyo = json.loads(run("--json", "--place", "Tokyo", "--date", "2024-06-21").stdout)
+if tokyo["time_zone"] != {"name": "Asia/Tokyo", "source": "place", "tz": "Europe/Rome", "rule_found": True} \
+        or not tokyo["sun"]["rise"]["local"].startswith("2024-06-21T04:25"):
+    FAILURES.append(f"Tokyo: {tokyo['time_zone']} {tokyo['sun']['rise']}")
+text = run("--place", "Tokyo", "--date", "2024-06-21").stdout
+if "ora di Tokyo (Asia/Tokyo)" not in text:
+    FAILURES.append(f"Tokyo text: {text[:200]}")
+typed = json.loads(run("--json", "--lat", "+35:41:22", "--lon", "+139:41:30", "--date", "2024-06-21").stdout)
+if typed["time_zone"]["source"] != "system" or typed["time_zone"]["name"] != "Europe/Rome":
+    FAILURES.append(f"typed coordinates: {typed['time_zone']}")
+system = json.loads(run("--json", "--place", "Tokyo", "--zone", "system", "--date", "2024-06-21").stdout)
+if system["time_zone"]["source"] != "system" or not system["sun"]["rise"]["local"].endswith("+02:00"):
+    FAILURES.append(f"--zone system: {system['time_zone']} {system['sun']['rise']}")
+# In Rome with an Italian place, nothing is said of the zone.
+rome = run("--place", "Roma", "--date", "2024-06-21").stdout
+if "ora di" in rome or "fuso" in rome:
+    FAILURES.append(f"Roma text: {rome[:200]}")
+run("--zone", "Europe/Roma", expect=2)
+
+# A TZ that names no zone: universal time, said in the text and the JSON.
+unknown = dict(ENV, TZ="Europe/Roma")
+text = run("--lat", "+41:48:00", "--lon", "+12:36:00", "--date", "2024-06-21", env=unknown).stdout
+if "fuso orario Europe/Roma sconosciuto: ore in tempo universale" not in text:
+    FAILURES.append(f"unknown TZ text: {text[:200]}")
+day = json.loads(run("--json", "--lat", "+41:48:00", "--lon", "+12:36:00", "--date", "2024-06-21",
+                     env=unknown).stdout)
+if day["time_zone"]["rule_found"] or not day["sun"]["rise"]["local"].endswith("+00:00"):
+    FAILURES.append(f"unknown TZ JSON: {day['time_zone']} {day['sun']['rise']}")
+
+for failure in FAILURES[:40]:
+    print(failure)
+print(f"{len(FAILURES)} failures")
+sys.exit(1 if FAILURES else 0)
