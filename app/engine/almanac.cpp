@@ -122,7 +122,9 @@ void Almanac::ShowSunTimes(bool full, TDateTime D)
     // midnight in a northern summer, where the day's own sunset came before
     // its sunrise), the night from there to the first sunrise after it: the
     // next day's. Their lengths are real time between the clock's minutes.
-    const astro::SpanEvents tomorrow = EventsOfDay(true, astro::Rising, D + 1);
+    // Where the clocks jumped over the next date, the night runs into the one after.
+    const TDateTime next = DayStart(D + 2) > DayStart(D + 1) ? D + 1 : D + 2;
+    const astro::SpanEvents tomorrow = EventsOfDay(true, astro::Rising, next);
     const DayEvent set =
         rise.missing ? rise : FirstEventAfter(PassEvent::Setting, rise.instant, today, tomorrow);
     const DayEvent nextRise =

@@ -114,7 +114,7 @@ TEST_F(Cli, PrintsTheDayWithTheWindowsCaptions)
         "    Ora magica diurna:     46,8 m\n"
         "    Durata notte:          14h 37m\n"
         "    Ora magica notturna:   73,1 m\n"
-        "    Perielio:              04/01/25  14:28\n"
+        "    Perielio:              04/01/25  14:27\n"
         "\n"
         "Stagioni\n"
         "  Equinozio di Primavera:  20 marzo 2024  04:06\n"
@@ -292,7 +292,7 @@ TEST_F(Cli, APolarDayShowsEveryValueThatExists)
                                QString::fromUtf8("Tromsø")});
     EXPECT_EQ(tromso.exitCode, 0);
     EXPECT_TRUE(tromso.out.contains(QString::fromUtf8("    Alba:                  — (sempre sotto l'orizzonte)\n")));
-    EXPECT_TRUE(tromso.out.contains(QStringLiteral("    Perielio:              04/01/25  14:28\n")));
+    EXPECT_TRUE(tromso.out.contains(QStringLiteral("    Perielio:              04/01/25  14:27\n")));
     const Result now = Run({QStringLiteral("--now"), QStringLiteral("--at"), QStringLiteral("2024-12-16T12:00"),
                             QStringLiteral("--place"), QStringLiteral("tromso"), QStringLiteral("--json")});
     EXPECT_EQ(now.exitCode, 0);

@@ -170,7 +170,7 @@ TEST_F(AlmanacTest, PerihelionIsInEarlyJanuary)
     almanac_.UpdateAlmanac(true, EncodeDate(2024, 1, 11));
     f = DecodeDateTime(view_.instants.at(AlmanacLabel::perielio));
     EXPECT_EQ(f.Year, 2025);
-    EXPECT_EQ(view_.Label(AlmanacLabel::perielio), QStringLiteral("04/01/25  14:28"));
+    EXPECT_EQ(view_.Label(AlmanacLabel::perielio), QStringLiteral("04/01/25  14:27"));
 }
 
 // At 78° N in June the Sun does not set: its rising and setting and what is

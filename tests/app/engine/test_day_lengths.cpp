@@ -86,7 +86,7 @@ TEST(HourStartTexts, StartFromZeroHoursAgainPastMidnight)
 // go forward in Rome.
 TEST(HourNowTitle, EndReadsTheMinuteTheTableShowsForTheNextStart)
 {
-    const FixedZoneRuleSource rome(ParsePosixZoneRule("CET-1CEST,M3.5.0,M10.5.0/3"));
+    const FixedZoneRuleSource rome(ZoneRuleNamed("CET-1CEST,M3.5.0,M10.5.0/3"));
     const astro::TDateTime sunrise = astro::EncodeDate(2023, 3, 25) + (5 * 60 + 5) / 1440.0;
     const DayHourList days[] = {HoursFrom({6, 42}, 52.75, 67.25), HoursFrom({6, 42}, 52.5, 60),
                                 PlanetaryHoursOfDay({{6, 5}, sunrise, 741 / 12.0, 697 / 12.0}, 5, rome)};
