@@ -116,7 +116,9 @@ void Almanac::UpdateAlmanac(bool full, TDateTime D)
 void Almanac::ShowSunTimes(bool full, TDateTime D)
 {
     const astro::SpanEvents today = EventsOfDay(true, astro::Rising, D);
-    const DayEvent rise = FirstEvent(PassEvent::Rising, today);
+    // A date the clocks jumped over has no sunrise of its own.
+    const DayEvent rise = DayStart(D + 1) > DayStart(D) ? FirstEvent(PassEvent::Rising, today)
+                                                        : DayEvent{0, MissingReason::NoneThisDay};
 
     // The day runs from the sunrise to the first sunset after it (after
     // midnight in a northern summer, where the day's own sunset came before

@@ -105,6 +105,14 @@ for form in ([], ["--json"], ["--ics"]):
     if form == ["--ics"] and "BEGIN:VEVENT" in result.stdout:
         FAILURES.append("Apia: a calendar file of a day that does not exist")
 
+# The week around it: the night of the 29th runs into the 31st, and the 30th
+# has no hours, for no sunrise of its own.
+week = json.loads(run("--date", "2011-12-29", "--lat", "-13:50", "--lon", "-171:45", "--zone",
+                      "Pacific/Apia", "--week", "--json").stdout)["week"]
+hours = {day["date"]: (len(day["hours"] or []), day["missing"]) for day in week}
+if hours["2011-12-29"] != (24, None) or hours["2011-12-30"] != (0, "none_this_day"):
+    FAILURES.append(f"Apia's week: {hours}")
+
 # A place of the list in its own zone; coordinates typed by hand in the computer's.
 tokyo = json.loads(run("--json", "--place", "Tokyo", "--date", "2024-06-21").stdout)
 if tokyo["time_zone"] != {"name": "Asia/Tokyo", "source": "place", "tz": "Europe/Rome", "rule_found": True} \
