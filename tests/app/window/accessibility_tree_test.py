@@ -91,6 +91,9 @@ class Program:
         if date is not None:
             command = ["faketime", "-f", "@" + date] + command
             env["FAKETIME_DONT_FAKE_MONOTONIC"] = "1"
+            # faketime preloads its library before a sanitised build's runtime,
+            # which that runtime would otherwise refuse.
+            env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "verify_asan_link_order=0"]))
         self.process = subprocess.Popen(command, env=env, cwd=self.folder)
 
     def window(self):
