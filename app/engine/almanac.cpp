@@ -117,15 +117,15 @@ void Almanac::ShowSunTimes(bool full, TDateTime D)
 {
     const astro::SpanEvents today = EventsOfDay(true, astro::Rising, D);
     // A date the clocks jumped over has no sunrise of its own.
-    const DayEvent rise = DayStart(D + 1) > DayStart(D) ? FirstEvent(PassEvent::Rising, today)
-                                                        : DayEvent{0, MissingReason::NoneThisDay};
+    const DayEvent rise = LocalDateExists(D, *callZone_) ? FirstEvent(PassEvent::Rising, today)
+                                                         : DayEvent{0, MissingReason::NoneThisDay};
 
     // The day runs from the sunrise to the first sunset after it (after
     // midnight in a northern summer, where the day's own sunset came before
     // its sunrise), the night from there to the first sunrise after it: the
     // next day's. Their lengths are real time between the clock's minutes.
     // Where the clocks jumped over the next date, the night runs into the one after.
-    const TDateTime next = DayStart(D + 2) > DayStart(D + 1) ? D + 1 : D + 2;
+    const TDateTime next = LocalDateExists(D + 1, *callZone_) ? D + 1 : D + 2;
     const astro::SpanEvents tomorrow = EventsOfDay(true, astro::Rising, next);
     const DayEvent set =
         rise.missing ? rise : FirstEventAfter(PassEvent::Setting, rise.instant, today, tomorrow);

@@ -25,9 +25,9 @@ ALMANAC = sys.argv[1]
 FAILURES = []
 
 # Name, POSIX zone, latitude and east longitude texts, the Sun's tolerance in
-# seconds: the method corrects its first estimate once, which leaves seconds
-# where the Sun crosses the horizon steeply and a few minutes at Tromso in
-# the weeks the Sun only dips under it around midnight (262 s on 27 July).
+# seconds: wide at Tromso, where ephem's own search of the rising and setting
+# is least sure in the weeks the Sun only dips under the horizon around
+# midnight (check_sky_against_ephem.py holds every place to the minute).
 PLACES = [
     ("Roma", "CET-1CEST,M3.5.0,M10.5.0/3", "+41:48:00", "+12:36:00", 5),
     ("Sydney", "AEST-10AEDT,M10.1.0,M4.1.0/3", "-33:52:04", "+151:12:26", 5),
