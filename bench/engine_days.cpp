@@ -1,36 +1,18 @@
 // Speed of the day almanac over many consecutive days with one Almanac, as a
 // run over a range of days asks for it: the full day alone, and the full day
 // with its week of planetary hours.
-#include <array>
 #include <cstdlib>
 
 #include <benchmark/benchmark.h>
 
-#include "app/engine/almanac.h"
+#include "app/engine/almanac/almanac.h"
+#include "app/engine/text/day_texts.h"
+#include "app/engine/text/hour_texts.h"
 #include "astro/calendar.h"
 
 namespace {
 
 using namespace veltrano;
-
-// Keeps the last text of every label and cell, as a report that prints them would.
-class KeepingView : public AlmanacView {
-public:
-    void SetMoonDate(astro::TDateTime date) override { moonDate = date; }
-    void SetLabel(AlmanacLabel label, const QString& text) override
-    {
-        labels[static_cast<std::size_t>(label)] = text;
-    }
-    void SetCell(AlmanacGrid grid, int column, int row, const QString& text) override
-    {
-        if (grid == AlmanacGrid::Pianeti) cells[static_cast<std::size_t>(column * 25 + row)] = text;
-    }
-    void SetColumnWidth(AlmanacGrid, int, int) override {}
-
-    astro::TDateTime moonDate = 0;
-    std::array<QString, AlmanacLabelCount> labels;
-    std::array<QString, 8 * 25> cells;
-};
 
 struct Place {
     const char* latitude;
@@ -47,16 +29,17 @@ void RunYear(benchmark::State& state, bool week, const ZoneRuleSource& zone)
     const astro::TDateTime first = astro::EncodeDate(2025, 1, 1);
     constexpr int Days = 365;
     for (auto _ : state) {
-        KeepingView view;
-        Almanac almanac(view, formats, zone);
+        Almanac almanac(formats, zone);
         almanac.site = SiteFromTexts(QString::fromLatin1(Rome.latitude),
                                      QString::fromLatin1(Rome.eastLongitude));
-        if (week) almanac.FillProperties();
         for (int i = 0; i < Days; ++i) {
-            almanac.UpdateAlmanac(true, first + i);
-            if (week) almanac.FillPlanetaryHours(first + i);
+            // The day's values and their texts, and the week's grid, as a
+            // report that prints them needs them.
+            DayRecord day;
+            almanac.ComputeDay(first + i, day);
+            benchmark::DoNotOptimize(FormatDay(day, formats));
+            if (week) benchmark::DoNotOptimize(WeekHoursGrid(almanac.Week(first + i), first + i));
         }
-        benchmark::DoNotOptimize(view.labels);
     }
     state.counters["per_day"] = benchmark::Counter(
         static_cast<double>(state.iterations()) * Days,

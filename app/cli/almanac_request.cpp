@@ -8,12 +8,12 @@
 
 #include "app/cli/iso_time.h"
 #include "app/cli/place_names.h"
-#include "app/engine/almanac_range.h"
-#include "app/engine/angle_text.h"
-#include "app/engine/storage_location.h"
-#include "app/engine/date_time_fields.h"
-#include "app/engine/local_time.h"
-#include "app/engine/stored_files.h"
+#include "app/engine/almanac/almanac_range.h"
+#include "app/engine/text/angle_text.h"
+#include "app/engine/files/storage_location.h"
+#include "app/engine/time/date_time_fields.h"
+#include "app/engine/time/local_time.h"
+#include "app/engine/files/stored_files.h"
 #include "astro/errors.h"
 
 namespace veltrano {

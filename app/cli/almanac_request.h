@@ -7,9 +7,9 @@
 #include <QDate>
 #include <QString>
 
-#include "app/engine/site.h"
-#include "app/engine/zone_choice.h"
-#include "app/engine/zone_rule.h"
+#include "app/engine/almanac/site.h"
+#include "app/engine/time/zone_choice.h"
+#include "app/engine/time/zone_rule.h"
 #include "astro/errors.h"
 #include "astro/types.h"
 

@@ -5,35 +5,50 @@
 #include <cstdio>
 
 #include "app/cli/iso_time.h"
-#include "app/cli/twilight_events.h"
-#include "app/engine/date_time_fields.h"
-#include "app/engine/hour_now_text.h"
-#include "app/engine/planetary_tables.h"
-#include "astro/delta_t.h"
+#include "app/engine/text/captions.h"
+#include "app/engine/text/hour_texts.h"
+#include "app/engine/text/twilight_events.h"
+#include "app/engine/time/date_time_fields.h"
 
 namespace veltrano {
 
 namespace {
 
-using L = AlmanacLabel;
+using V = DayValue;
 
-struct DynamicalEvent {
-    const char* kind;  // in the UID
-    const char* summary;
-    AlmanacLabel label;
+// The instants computed in dynamical time, named in the UID by their kind.
+struct ComputedEvent {
+    const char* kind;
+    V value;
+    const std::optional<DynamicalInstant>& (*of)(const DayRecord&);
 };
 
-constexpr DynamicalEvent DynamicalEvents[] = {
-    {"new-moon", "Luna nuova", L::lunanuova},
-    {"first-quarter", "Primo quarto", L::primoquarto},
-    {"full-moon", "Luna piena", L::lunapiena},
-    {"last-quarter", "Ultimo quarto", L::ultimoquarto},
-    {"march-equinox", "Equinozio di primavera", L::primavera},
-    {"june-solstice", "Solstizio d'estate", L::estate},
-    {"september-equinox", "Equinozio d'autunno", L::autunno},
-    {"december-solstice", "Solstizio d'inverno", L::inverno},
-    {"perihelion", "Perielio", L::perielio},
-    {"apogee", "Apogeo lunare", L::apogeo},
+template <Phase P>
+const std::optional<DynamicalInstant>& PhaseOf(const DayRecord& day)
+{
+    return day.NextPhase(P);
+}
+
+template <SeasonStart S>
+const std::optional<DynamicalInstant>& SeasonOf(const DayRecord& day)
+{
+    return day.Season(S);
+}
+
+const std::optional<DynamicalInstant>& PerihelionOf(const DayRecord& day) { return day.perihelion; }
+const std::optional<DynamicalInstant>& ApogeeOf(const DayRecord& day) { return day.apogee; }
+
+constexpr ComputedEvent ComputedEvents[] = {
+    {"new-moon", V::NewMoon, PhaseOf<Phase::New>},
+    {"first-quarter", V::FirstQuarter, PhaseOf<Phase::FirstQuarter>},
+    {"full-moon", V::FullMoon, PhaseOf<Phase::Full>},
+    {"last-quarter", V::LastQuarter, PhaseOf<Phase::LastQuarter>},
+    {"march-equinox", V::MarchEquinox, SeasonOf<SeasonStart::MarchEquinox>},
+    {"june-solstice", V::JuneSolstice, SeasonOf<SeasonStart::JuneSolstice>},
+    {"september-equinox", V::SeptemberEquinox, SeasonOf<SeasonStart::SeptemberEquinox>},
+    {"december-solstice", V::DecemberSolstice, SeasonOf<SeasonStart::DecemberSolstice>},
+    {"perihelion", V::Perihelion, PerihelionOf},
+    {"apogee", V::Apogee, ApogeeOf},
 };
 
 // "20240111T063613Z": the universal instant to the nearest second.
@@ -50,7 +65,7 @@ std::string SiteKey(const AlmanacRequest& request)
 {
     char text[48];
     std::snprintf(text, sizeof text, "%+.4f%+.4f", static_cast<double>(request.site.SiteLatitude),
-                  static_cast<double>(360 - request.site.SiteLongitude));
+                  static_cast<double>(request.site.EastLongitude()));
     return text;
 }
 
@@ -112,27 +127,24 @@ void IcsReport::Event(const std::string& uid, const QString& summary, astro::TDa
 
 void IcsReport::Day(const CollectedAlmanac& day, AlmanacRun& run)
 {
-    for (const DynamicalEvent& e : DynamicalEvents) {
-        const auto instant = day.instants.find(e.label);
-        if (instant == day.instants.end()) continue;
-        const astro::TDateTime universal = astro::UniversalFromDynamical(instant->second);
+    for (const ComputedEvent& e : ComputedEvents) {
+        const std::optional<DynamicalInstant>& instant = e.of(day.record);
+        if (!instant) continue;
         // The minute names the event: the same instant, whichever day of the range names it.
-        Event(std::string(e.kind) + '-' + IcsUtc(universal).substr(0, 13) + "@veltrano",
-              QString::fromUtf8(e.summary), universal);
+        Event(std::string(e.kind) + '-' + IcsUtc(instant->universal).substr(0, 13) + "@veltrano",
+              CalendarName(e.value), instant->universal);
     }
     const std::string date = day.date.toString(QStringLiteral("yyyyMMdd")).toStdString();
-    if (request_.icsSun) {
-        for (const auto& [label, kind, summary] :
-             {std::tuple{L::albas, "sunrise", "Alba"}, std::tuple{L::tramontos, "sunset", "Tramonto"}}) {
-            const auto instant = day.instants.find(label);
-            if (instant == day.instants.end() || day.missing.count(label)) continue;
-            Event(std::string(kind) + '-' + date + site_ + "@veltrano", QString::fromUtf8(summary),
-                  instant->second);
+    if (request_.icsSun && day.record.sun) {
+        for (const auto& [event, kind, value] : {std::tuple{&day.record.sun->rise, "sunrise", V::SunRise},
+                                                 std::tuple{&day.record.sun->set, "sunset", V::SunSet}}) {
+            if (event->missing) continue;
+            Event(std::string(kind) + '-' + date + site_ + "@veltrano", CalendarName(value), event->instant);
         }
     }
-    if (request_.icsTwilight && day.twilights) {
+    if (request_.icsTwilight && day.record.twilights) {
         for (const TwilightEvent& which : TwilightEvents) {
-            const DayEvent& event = EventOf(*day.twilights, which);
+            const DayEvent& event = EventOf(*day.record.twilights, which);
             if (event.missing) continue;
             Event(std::string(which.depth) + '-' + which.side + '-' + date + site_ + "@veltrano",
                   QString::fromUtf8(which.name), event.instant);
@@ -142,11 +154,7 @@ void IcsReport::Day(const CollectedAlmanac& day, AlmanacRun& run)
         const DayHours& hours = run.Hours(day.date);
         if (!hours.hours) return;
         for (const PlanetaryHour& hour : *hours.hours) {
-            const QString summary =
-                QStringLiteral("%1 (%2ª %3)")
-                    .arg(HourName(hour))
-                    .arg(hour.Daytime() ? hour.Number : hour.Number - 12)
-                    .arg(hour.Daytime() ? QStringLiteral("diurna") : QStringLiteral("notturna"));
+            const QString summary = QStringLiteral("%1 (%2)").arg(HourName(hour), HourOfHalfText(hour));
             Event("hour-" + date + '-' + std::to_string(hour.Number) + site_ + "@veltrano", summary,
                   hour.Start, &hour.End);
         }

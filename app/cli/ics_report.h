@@ -5,7 +5,7 @@
 
 #include "app/cli/almanac_request.h"
 #include "app/cli/almanac_run.h"
-#include "app/engine/zone_rule.h"
+#include "app/engine/time/zone_rule.h"
 
 namespace veltrano {
 

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/engine/date_time_fields.h"
-#include "app/engine/local_time.h"
+#include "app/engine/time/date_time_fields.h"
+#include "app/engine/time/local_time.h"
 
 namespace veltrano {
 

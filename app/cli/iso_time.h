@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/engine/zone_rule.h"
+#include "app/engine/time/zone_rule.h"
 #include "astro/types.h"
 
 namespace veltrano {

@@ -4,38 +4,17 @@
 #include <cstring>
 
 #include "app/cli/iso_time.h"
-#include "app/cli/twilight_events.h"
-#include "app/engine/date_time_fields.h"
-#include "app/engine/planetary_tables.h"
-#include "astro/delta_t.h"
+#include "app/engine/text/twilight_events.h"
+#include "app/engine/time/date_time_fields.h"
+#include "app/engine/almanac/planetary_tables.h"
 
 namespace veltrano {
 
 namespace {
 
-using L = AlmanacLabel;
+using V = DayValue;
 
-struct Keyed {
-    const char* key;
-    AlmanacLabel label;
-};
-
-constexpr Keyed Phases[] = {{"new", L::lunanuova},
-                            {"first_quarter", L::primoquarto},
-                            {"full", L::lunapiena},
-                            {"last_quarter", L::ultimoquarto}};
-constexpr Keyed Seasons[] = {{"march_equinox", L::primavera},
-                             {"june_solstice", L::estate},
-                             {"september_equinox", L::autunno},
-                             {"december_solstice", L::inverno}};
-
-const QString* Text(const CollectedAlmanac& day, AlmanacLabel label)
-{
-    const auto it = day.labels.find(label);
-    return it == day.labels.end() || day.missing.count(label) ? nullptr : &it->second;
-}
-
-void TextOrNull(JsonWriter& json, const QString* text)
+void TextOrNull(JsonWriter& json, const std::optional<QString>& text)
 {
     if (text) {
         json.String(*text);
@@ -45,29 +24,32 @@ void TextOrNull(JsonWriter& json, const QString* text)
 }
 
 // A number with its window text, or null.
-void Quantity(JsonWriter& json, const CollectedAlmanac& day, AlmanacLabel label, const char* unit,
-              std::optional<double> value)
+void Quantity(JsonWriter& json, const ShownValue& shown, const char* unit, std::optional<double> value)
 {
-    const QString* text = Text(day, label);
-    if (!value || !text) {
+    if (!value || !shown.text) {
         json.Null();
         return;
     }
     json.BeginObject();
     json.Key(unit).Number(*value);
-    json.Key("text").String(*text);
+    json.Key("text").String(*shown.text);
     json.EndObject();
 }
 
 // The reasons of the group's values that do not exist that day.
-void Missing(JsonWriter& json, const CollectedAlmanac& day, std::initializer_list<Keyed> values)
+void Missing(JsonWriter& json, const DayTexts& texts, std::initializer_list<std::pair<const char*, V>> values)
 {
     json.Key("missing").BeginObject();
-    for (const Keyed& v : values) {
-        const auto it = day.missing.find(v.label);
-        if (it != day.missing.end()) json.Key(v.key).String(MissingReasonKey(it->second));
-    }
+    for (const auto& [key, value] : values)
+        if (const std::optional<MissingReason>& why = texts[value].missing)
+            json.Key(key).String(MissingReasonKey(*why));
     json.EndObject();
+}
+
+template <typename T>
+std::optional<double> AsNumber(const std::optional<T>& value, double scale = 1)
+{
+    return value ? std::optional(static_cast<double>(*value * scale)) : std::nullopt;
 }
 
 }  // namespace
@@ -87,15 +69,13 @@ JsonReport::JsonReport(const AlmanacRequest& request, const ZoneRuleSource& zone
 {
 }
 
-void JsonReport::LocalEvent(JsonWriter& json, const CollectedAlmanac& day, AlmanacLabel label)
+void JsonReport::LocalEvent(JsonWriter& json, const std::optional<ClockedEvent>& event, const ShownValue& shown)
 {
-    const QString* text = Text(day, label);
-    const auto instant = day.instants.find(label);
-    if (!text || instant == day.instants.end()) {
+    if (!event || event->missing || !shown.text) {
         json.Null();
         return;
     }
-    LocalInstant(json, instant->second, *text);
+    LocalInstant(json, event->instant, *shown.text);
 }
 
 void JsonReport::LocalInstant(JsonWriter& json, astro::TDateTime universal, const QString& text)
@@ -111,7 +91,8 @@ void JsonReport::LocalInstant(JsonWriter& json, astro::TDateTime universal, cons
 // reasons of those that do not happen in the depth's own `missing`.
 void JsonReport::DayTwilights(JsonWriter& json, const CollectedAlmanac& day)
 {
-    if (!day.twilights) {
+    const std::optional<Twilights>& twilights = day.record.twilights;
+    if (!twilights || !day.texts.twilights) {
         json.Null();
         return;
     }
@@ -122,107 +103,133 @@ void JsonReport::DayTwilights(JsonWriter& json, const CollectedAlmanac& day)
         for (std::size_t i = 0; i < TwilightEvents.size(); ++i) {
             const TwilightEvent& which = TwilightEvents[i];
             if (std::strcmp(which.depth, depth) != 0) continue;
-            const DayEvent& event = EventOf(*day.twilights, which);
+            const DayEvent& event = EventOf(*twilights, which);
             if (event.missing) {
                 json.Key(which.side).Null();
                 missing.push_back(&which);
             } else {
-                LocalInstant(json.Key(which.side), event.instant, day.twilightTexts[i]);
+                LocalInstant(json.Key(which.side), event.instant, (*day.texts.twilights)[i]);
             }
         }
         json.Key("missing").BeginObject();
         for (const TwilightEvent* which : missing)
-            json.Key(which->side).String(MissingReasonKey(*EventOf(*day.twilights, *which).missing));
+            json.Key(which->side).String(MissingReasonKey(*EventOf(*twilights, *which).missing));
         json.EndObject();
         json.EndObject();
     }
     json.EndObject();
 }
 
-void JsonReport::DynamicalEvent(JsonWriter& json, const CollectedAlmanac& day, AlmanacLabel label)
+void JsonReport::DynamicalEvent(JsonWriter& json, const std::optional<DynamicalInstant>& instant,
+                                const ShownValue& shown)
 {
-    const QString* text = Text(day, label);
-    const auto instant = day.instants.find(label);
-    if (!text || instant == day.instants.end()) {
+    if (!instant || !shown.text) {
         json.Null();
         return;
     }
-    const astro::TDateTime universal = astro::UniversalFromDynamical(instant->second);
     json.BeginObject();
-    json.Key("computed").String(IsoPlain(instant->second));
-    json.Key("text").String(*text);
-    json.Key("utc").String(IsoUtc(universal));
-    json.Key("local").String(IsoLocal(universal, zone_));
-    json.Key("delta_t_seconds").Number(std::round((instant->second - universal) * 864000) / 10);
+    json.Key("computed").String(IsoPlain(instant->dynamical));
+    json.Key("text").String(*shown.text);
+    json.Key("utc").String(IsoUtc(instant->universal));
+    json.Key("local").String(IsoLocal(instant->universal, zone_));
+    json.Key("delta_t_seconds").Number(std::round((instant->dynamical - instant->universal) * 864000) / 10);
     json.EndObject();
 }
 
 void JsonReport::Day(JsonWriter& json, const CollectedAlmanac& day)
 {
+    const DayRecord& record = day.record;
+    const DayTexts& texts = day.texts;
     json.BeginObject();
     json.Key("schema_version").Integer(JsonSchemaVersion);
     json.Key("date").String(day.date.toString(Qt::ISODate));
     JsonSite(json, request_);
     JsonTimeZone(json, request_, zone_);
 
-    const std::optional<MoonNumbers>& moon = day.moon;
     json.Key("moon").BeginObject();
-    Quantity(json.Key("illumination"), day, L::LabelPercentualeLuna, "percent",
-             moon ? std::optional(moon->illuminationPercent) : std::nullopt);
-    Quantity(json.Key("age"), day, L::EtaLunare, "days",
-             moon ? std::optional(moon->ageDays) : std::nullopt);
-    TextOrNull(json.Key("phase"), Text(day, L::fase));
-    if (moon) {
-        json.Key("phase_angle").Number(moon->phaseAngle);
+    Quantity(json.Key("illumination"), texts[V::MoonIllumination], "percent",
+             AsNumber(record.litFraction, 100));
+    Quantity(json.Key("age"), texts[V::MoonAge], "days", AsNumber(record.ageDays));
+    TextOrNull(json.Key("phase"), texts[V::MoonPhase].text);
+    if (record.phaseAngle) {
+        json.Key("phase_angle").Number(static_cast<double>(*record.phaseAngle));
     } else {
         json.Key("phase_angle").Null();
     }
-    LocalEvent(json.Key("rise"), day, L::Albal);
-    LocalEvent(json.Key("transit"), day, L::Culminel);
-    LocalEvent(json.Key("set"), day, L::tramontol);
-    Missing(json, day, {{"rise", L::Albal}, {"transit", L::Culminel}, {"set", L::tramontol}});
+    const auto moonEvent = [&](ClockedEvent MoonEvents::*which) {
+        return record.moon ? std::optional((*record.moon).*which) : std::nullopt;
+    };
+    LocalEvent(json.Key("rise"), moonEvent(&MoonEvents::rise), texts[V::MoonRise]);
+    LocalEvent(json.Key("transit"), moonEvent(&MoonEvents::transit), texts[V::MoonTransit]);
+    LocalEvent(json.Key("set"), moonEvent(&MoonEvents::set), texts[V::MoonSet]);
+    Missing(json, texts, {{"rise", V::MoonRise}, {"transit", V::MoonTransit}, {"set", V::MoonSet}});
     json.EndObject();
 
     json.Key("next_phases").BeginObject();
-    for (const Keyed& p : Phases) DynamicalEvent(json.Key(p.key), day, p.label);
+    for (const auto& [key, phase, value] :
+         {std::tuple{"new", Phase::New, V::NewMoon},
+          std::tuple{"first_quarter", Phase::FirstQuarter, V::FirstQuarter},
+          std::tuple{"full", Phase::Full, V::FullMoon},
+          std::tuple{"last_quarter", Phase::LastQuarter, V::LastQuarter}})
+        DynamicalEvent(json.Key(key), record.NextPhase(phase), texts[value]);
     json.EndObject();
 
-    const auto minutes = [](std::optional<double> hourMinutes) {
-        return hourMinutes ? std::optional(std::round(*hourMinutes * 12)) : std::nullopt;
+    const std::optional<SunDay>& sun = record.sun;
+    const auto sunEvent = [&](ClockedEvent SunDay::*which) {
+        return sun ? std::optional((*sun).*which) : std::nullopt;
+    };
+    const auto minutes = [&](DayLength SunDay::*which) {
+        return sun ? AsNumber(((*sun).*which).minutes) : std::nullopt;
+    };
+    const auto hourMinutes = [&](DayLength SunDay::*which) {
+        return sun && ((*sun).*which).minutes ? std::optional(((*sun).*which).HourMinutes()) : std::nullopt;
     };
     json.Key("sun").BeginObject();
-    LocalEvent(json.Key("rise"), day, L::albas);
-    LocalEvent(json.Key("transit"), day, L::culmines);
-    LocalEvent(json.Key("set"), day, L::tramontos);
-    Quantity(json.Key("day_length"), day, L::DurataGiorno, "minutes", minutes(day.DayHourMinutes));
-    Quantity(json.Key("night_length"), day, L::duratanotte, "minutes", minutes(day.NightHourMinutes));
-    Quantity(json.Key("day_hour_length"), day, L::LabelOraMagica, "minutes", day.DayHourMinutes);
-    Quantity(json.Key("night_hour_length"), day, L::labeloramagicanotte, "minutes",
-             day.NightHourMinutes);
+    LocalEvent(json.Key("rise"), sunEvent(&SunDay::rise), texts[V::SunRise]);
+    LocalEvent(json.Key("transit"), sunEvent(&SunDay::transit), texts[V::SunTransit]);
+    LocalEvent(json.Key("set"), sunEvent(&SunDay::set), texts[V::SunSet]);
+    Quantity(json.Key("day_length"), texts[V::DayLength], "minutes", minutes(&SunDay::day));
+    Quantity(json.Key("night_length"), texts[V::NightLength], "minutes", minutes(&SunDay::night));
+    Quantity(json.Key("day_hour_length"), texts[V::DayHourLength], "minutes", hourMinutes(&SunDay::day));
+    Quantity(json.Key("night_hour_length"), texts[V::NightHourLength], "minutes", hourMinutes(&SunDay::night));
     DayTwilights(json.Key("twilight"), day);
     // The day's other sunrises and sunsets, only on days that have them.
-    for (const auto& [key, label] : {std::pair{"other_rises", L::albas}, std::pair{"other_sets", L::tramontos}}) {
-        const auto others = day.otherCrossings.find(label);
-        if (others == day.otherCrossings.end()) continue;
-        const std::vector<QString>& texts = day.otherCrossingTexts.at(label);
-        json.Key(key).BeginArray();
-        for (std::size_t i = 0; i < others->second.size(); ++i)
-            LocalInstant(json, others->second[i].instant, texts[i]);
-        json.EndArray();
+    if (sun) {
+        for (const auto& [key, others, others_texts] :
+             {std::tuple{"other_rises", &sun->otherRises, &texts.otherRises},
+              std::tuple{"other_sets", &sun->otherSets, &texts.otherSets}}) {
+            if (others->empty()) continue;
+            json.Key(key).BeginArray();
+            for (std::size_t i = 0; i < others->size(); ++i)
+                LocalInstant(json, (*others)[i].instant, (*others_texts)[i]);
+            json.EndArray();
+        }
     }
-    Missing(json, day,
-            {{"rise", L::albas}, {"transit", L::culmines}, {"set", L::tramontos},
-             {"day_length", L::DurataGiorno}, {"night_length", L::duratanotte},
-             {"day_hour_length", L::LabelOraMagica}, {"night_hour_length", L::labeloramagicanotte}});
+    Missing(json, texts,
+            {{"rise", V::SunRise}, {"transit", V::SunTransit}, {"set", V::SunSet}, {"day_length", V::DayLength},
+             {"night_length", V::NightLength}, {"day_hour_length", V::DayHourLength},
+             {"night_hour_length", V::NightHourLength}});
     json.EndObject();
 
     json.Key("seasons").BeginObject();
-    for (const Keyed& s : Seasons) DynamicalEvent(json.Key(s.key), day, s.label);
+    for (const auto& [key, season, value] :
+         {std::tuple{"march_equinox", SeasonStart::MarchEquinox, V::MarchEquinox},
+          std::tuple{"june_solstice", SeasonStart::JuneSolstice, V::JuneSolstice},
+          std::tuple{"september_equinox", SeasonStart::SeptemberEquinox, V::SeptemberEquinox},
+          std::tuple{"december_solstice", SeasonStart::DecemberSolstice, V::DecemberSolstice}})
+        DynamicalEvent(json.Key(key), record.Season(season), texts[value]);
     json.EndObject();
-    DynamicalEvent(json.Key("perihelion"), day, L::perielio);
-    DynamicalEvent(json.Key("apogee"), day, L::apogeo);
+    DynamicalEvent(json.Key("perihelion"), record.perihelion, texts[V::Perihelion]);
+    DynamicalEvent(json.Key("apogee"), record.apogee, texts[V::Apogee]);
 
-    if (request_.week) Week(json.Key("week"), day.week);
+    if (request_.week) {
+        if (day.week) {
+            Week(json.Key("week"), *day.week);
+        } else {
+            json.Key("week").BeginArray();
+            json.EndArray();
+        }
+    }
     if (!day.error.isEmpty()) {
         json.Key("error").BeginObject();
         json.Key("message").String(day.error);
@@ -244,10 +251,10 @@ const std::vector<JsonReport::HourBound>& JsonReport::Bounds(const DayHours& day
     return bounds_.emplace(day.date.toJulianDay(), std::move(bounds)).first->second;
 }
 
-void JsonReport::Week(JsonWriter& json, const std::vector<DayHours>& week)
+void JsonReport::Week(JsonWriter& json, const WeekHours& week)
 {
     json.BeginArray();
-    for (const DayHours& day : week) {
+    for (const DayHours& day : week.days) {
         const auto weekday = static_cast<std::size_t>(day.date.dayOfWeek() - 1);
         json.BeginObject();
         json.Key("date").String(day.date.toString(Qt::ISODate));
@@ -292,7 +299,7 @@ void JsonSite(JsonWriter& json, const AlmanacRequest& request)
 {
     json.Key("site").BeginObject();
     json.Key("latitude").Number(static_cast<double>(request.site.SiteLatitude));
-    json.Key("longitude").Number(static_cast<double>(360 - request.site.SiteLongitude));
+    json.Key("longitude").Number(static_cast<double>(request.site.EastLongitude()));
     json.Key("latitude_text").String(request.latitudeText);
     json.Key("longitude_text").String(request.longitudeText);
     json.EndObject();

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/cli/almanac_request.h"
 #include "app/cli/collected_almanac.h"
 #include "app/cli/json_writer.h"
-#include "app/engine/zone_rule.h"
+#include "app/engine/time/zone_rule.h"
 
 namespace veltrano {
 
@@ -28,11 +29,11 @@ private:
         std::string local;
     };
     const std::vector<HourBound>& Bounds(const DayHours& day);
-    void Week(JsonWriter& json, const std::vector<DayHours>& week);
-    void LocalEvent(JsonWriter& json, const CollectedAlmanac& day, AlmanacLabel label);
+    void Week(JsonWriter& json, const WeekHours& week);
+    void LocalEvent(JsonWriter& json, const std::optional<ClockedEvent>& event, const ShownValue& shown);
     void LocalInstant(JsonWriter& json, astro::TDateTime universal, const QString& text);
     void DayTwilights(JsonWriter& json, const CollectedAlmanac& day);
-    void DynamicalEvent(JsonWriter& json, const CollectedAlmanac& day, AlmanacLabel label);
+    void DynamicalEvent(JsonWriter& json, const std::optional<DynamicalInstant>& instant, const ShownValue& shown);
 
     const AlmanacRequest& request_;
     const ZoneRuleSource& zone_;

@@ -11,10 +11,11 @@
 #include "app/cli/json_report.h"
 #include "app/cli/now_report.h"
 #include "app/cli/reports.h"
-#include "app/engine/date_time_fields.h"
-#include "app/engine/error_text.h"
-#include "app/engine/local_time.h"
-#include "app/engine/zone_rule.h"
+#include "app/engine/time/date_time_fields.h"
+#include "app/engine/text/error_text.h"
+#include "app/engine/time/local_time.h"
+#include "app/engine/time/now.h"
+#include "app/engine/time/zone_rule.h"
 
 namespace veltrano {
 namespace {
@@ -47,16 +48,10 @@ void PrintJsonError(const QString& message, const QString& file = QString(), int
     Print(stdout, writer.Text());
 }
 
-astro::TDateTime Now()
-{
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    return DateToDateTime(now.date()) + now.time().msecsSinceStartOfDay() / 86400000.0;
-}
-
 int HourNow(const AlmanacRequest& request, AlmanacRun& run, const LocaleFormats& formats,
             const ChosenZoneSource& zone)
 {
-    const astro::TDateTime instant = request.at ? UniversalInstant(*request.at, zone) : Now();
+    const astro::TDateTime instant = request.at ? UniversalInstant(*request.at, zone) : UniversalNow();
     HoursNow now;
     try {
         now = FindHoursNow(run, instant, zone);
@@ -87,7 +82,7 @@ int Days(const AlmanacRequest& request, AlmanacRun& run, const LocaleFormats& fo
                                     request.week && !request.ics};
     JsonWriter json;
     JsonReport jsonReport(request, zone);
-    IcsReport ics(request, zone, Now());
+    IcsReport ics(request, zone, UniversalNow());
     const bool array = request.json && request.daysGiven;
     if (array) json.BeginArray();
     QString error;

@@ -6,9 +6,11 @@
 #include "app/cli/iso_time.h"
 #include "app/cli/json_report.h"
 #include "app/cli/reports.h"
-#include "app/engine/date_time_fields.h"
-#include "app/engine/local_time.h"
-#include "app/engine/planetary_tables.h"
+#include "app/engine/time/date_time_fields.h"
+#include "app/engine/time/local_time.h"
+#include "app/engine/almanac/planetary_tables.h"
+#include "app/engine/text/hour_texts.h"
+#include "app/engine/text/missing_text.h"
 
 namespace veltrano {
 
@@ -16,11 +18,8 @@ namespace {
 
 QString HourText(const HourInForce& h, const LocaleFormats& formats, const ZoneRuleSource& zone)
 {
-    const int ofHalf = h.hour.Daytime() ? h.hour.Number : h.hour.Number - 12;
-    return QStringLiteral("%1, %2ª ora %3 (%4 di 24), dalle %5 alle %6")
-        .arg(QString::fromLatin1(PlanetNames[h.hour.Planet]))
-        .arg(ofHalf)
-        .arg(h.hour.Daytime() ? QStringLiteral("diurna") : QStringLiteral("notturna"))
+    return QStringLiteral("%1, %2 (%3 di 24), dalle %4 alle %5")
+        .arg(QString::fromLatin1(PlanetNames[h.hour.Planet]), HourOfHalfText(h.hour, true))
         .arg(h.hour.Number)
         .arg(FormatLongTime(UtcToLocal(h.hour.Start, zone), formats),
              FormatLongTime(UtcToLocal(h.hour.End, zone), formats));
@@ -71,7 +70,7 @@ QString NowText(const AlmanacRequest& request, const HoursNow& now, const Locale
         } else if (now.missing) {
             value = MissingText(*now.missing);
         } else {
-            value = QStringLiteral("—");
+            value = MissingMark;
         }
         return QStringLiteral("  %1%2\n").arg(QString::fromUtf8(caption).leftJustified(16), value);
     };

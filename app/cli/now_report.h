@@ -7,8 +7,8 @@
 #include "app/cli/almanac_request.h"
 #include "app/cli/almanac_run.h"
 #include "app/cli/json_writer.h"
-#include "app/engine/hour_now.h"
-#include "app/engine/locale_formats.h"
+#include "app/engine/almanac/hour_now.h"
+#include "app/engine/text/locale_formats.h"
 
 namespace veltrano {
 

@@ -4,7 +4,7 @@
 
 #include "app/cli/almanac_request.h"
 #include "app/cli/collected_almanac.h"
-#include "app/engine/locale_formats.h"
+#include "app/engine/text/locale_formats.h"
 
 namespace veltrano {
 

@@ -3,24 +3,32 @@
 #include <utility>
 #include <vector>
 
-#include "app/cli/captions.h"
-#include "app/engine/decimal_degrees.h"
+#include <QStringList>
+
 #include "app/cli/reports.h"
-#include "app/cli/twilight_events.h"
-#include "app/engine/date_time_fields.h"
-#include "app/engine/hour_now_text.h"
-#include "app/engine/planetary_hours.h"
-#include "app/engine/planetary_tables.h"
+#include "app/engine/almanac/planetary_tables.h"
+#include "app/engine/text/captions.h"
+#include "app/engine/text/decimal_degrees.h"
+#include "app/engine/text/missing_text.h"
+#include "app/engine/text/twilight_events.h"
+#include "app/engine/time/date_time_fields.h"
 
 namespace veltrano {
 
 namespace {
 
-// "— (why)": a value that does not exist, and why.
-QString Dashed(const QString& why)
-{
-    return QStringLiteral("— (%1)").arg(why);
-}
+using V = DayValue;
+
+// The Calendario page: the Moon's values, then the Sun's; its twilights and
+// other crossings follow the Sun's events.
+constexpr V MoonRows[] = {V::MoonIllumination, V::MoonPhase,   V::MoonAge,     V::NewMoon,
+                          V::FirstQuarter,     V::FullMoon,    V::LastQuarter, V::MoonRise,
+                          V::MoonTransit,      V::MoonSet,     V::Apogee};
+constexpr V SunEventRows[] = {V::SunRise, V::SunTransit, V::SunSet};
+constexpr V SunLengthRows[] = {V::DayLength, V::DayHourLength, V::NightLength, V::NightHourLength,
+                               V::Perihelion};
+// The Stagioni page.
+constexpr V SeasonRows[] = {V::MarchEquinox, V::JuneSolstice, V::SeptemberEquinox, V::DecemberSolstice};
 
 // An angle text without its sign, followed by the hemisphere's letter.
 QString HemisphereText(const QString& angleText, bool negative, QChar positive, QChar otherwise)
@@ -33,28 +41,34 @@ QString HemisphereText(const QString& angleText, bool negative, QChar positive, 
 // A caption and its value's text.
 using Row = std::pair<QString, QString>;
 
-// The rows of the labels that were computed: the value, or "—" and why it
+QString CaptionText(V value)
+{
+    return Caption(value) + u':';
+}
+
+// The rows of the values that were computed: the value, or "—" and why it
 // does not exist that day.
-std::vector<Row> LabelRows(std::span<const CaptionedLabel> captions, const CollectedAlmanac& almanac)
+std::vector<Row> ValueRows(std::span<const V> values, const DayTexts& texts)
 {
     std::vector<Row> rows;
-    for (const CaptionedLabel& row : captions) {
-        const QString caption = QString::fromUtf8(row.caption);
-        if (const auto missing = almanac.missing.find(row.label); missing != almanac.missing.end()) {
-            rows.emplace_back(caption, MissingText(missing->second));
-        } else if (const auto it = almanac.labels.find(row.label); it != almanac.labels.end()) {
-            rows.emplace_back(caption, it->second);
-        }
+    for (const V value : values) {
+        const ShownValue& shown = texts[value];
+        if (shown.missing)
+            rows.emplace_back(CaptionText(value), MissingText(*shown.missing));
+        else if (shown.text)
+            rows.emplace_back(CaptionText(value), *shown.text);
     }
     return rows;
 }
 
 // The day's other sunrise and sunset, on days that have one.
-std::vector<Row> OtherCrossingRows(const CollectedAlmanac& almanac)
+std::vector<Row> OtherCrossingRows(const DayTexts& texts)
 {
     std::vector<Row> rows;
-    for (const auto& [label, texts] : almanac.otherCrossingTexts)
-        rows.emplace_back(OtherCrossingCaption(label) + u':', QStringList(texts.begin(), texts.end()).join(u", "));
+    for (const auto& [rising, times] : {std::pair{true, &texts.otherRises}, std::pair{false, &texts.otherSets}})
+        if (!times->empty())
+            rows.emplace_back(OtherCrossingCaption(rising) + u':',
+                              QStringList(times->begin(), times->end()).join(u", "));
     return rows;
 }
 
@@ -62,24 +76,24 @@ std::vector<Row> OtherCrossingRows(const CollectedAlmanac& almanac)
 std::vector<Row> TwilightRows(const CollectedAlmanac& almanac)
 {
     std::vector<Row> rows;
-    if (!almanac.twilights) return rows;
+    const std::optional<Twilights>& twilights = almanac.record.twilights;
+    if (!twilights || !almanac.texts.twilights) return rows;
     for (std::size_t i = 0; i < TwilightEvents.size(); ++i) {
-        const DayEvent& event = EventOf(*almanac.twilights, TwilightEvents[i]);
-        const int depth = ((*almanac.twilights).*TwilightEvents[i].twilight).depthDegrees;
+        const DayEvent& event = EventOf(*twilights, TwilightEvents[i]);
+        const int depth = ((*twilights).*TwilightEvents[i].twilight).depthDegrees;
         rows.emplace_back(QString::fromUtf8(TwilightEvents[i].name) + u':',
-                          event.missing ? Dashed(TwilightMissingText(*event.missing, depth))
-                                        : almanac.twilightTexts[i]);
+                          event.missing ? MarkedMissing(TwilightMissingText(*event.missing, depth))
+                                        : (*almanac.texts.twilights)[i]);
     }
     return rows;
 }
 
 // The widest caption of a group, whether or not its value was computed: the
 // columns stay where they are on every day.
-qsizetype CaptionWidth(std::span<const CaptionedLabel> rows)
+qsizetype CaptionWidth(std::span<const V> values)
 {
     qsizetype width = 0;
-    for (const CaptionedLabel& row : rows)
-        width = std::max(width, QString::fromUtf8(row.caption).size());
+    for (const V value : values) width = std::max(width, CaptionText(value).size());
     return width;
 }
 
@@ -104,25 +118,25 @@ QString Group(const QString& titleIndent, const QString& title, const std::vecto
 }
 
 // A grid in columns as wide as their widest text, the hour numbers of the
-// first column of Pianeti to the right; rows with no value beside their
+// first column to the right when numbered; rows with no value beside their
 // caption are left out.
-QString Table(const CollectedAlmanac& almanac, AlmanacGrid grid, int rows)
+QString Table(const TextGrid& grid, bool numbered)
 {
-    const bool numbered = grid == AlmanacGrid::Pianeti;
-    constexpr int Columns = 8;
-    std::array<qsizetype, Columns> widths{};
-    for (int c = 0; c < Columns; ++c)
-        for (int r = 0; r < rows; ++r)
-            widths[c] = std::max(widths[c], almanac.Cell(grid, c, r).size());
+    std::vector<qsizetype> widths(static_cast<std::size_t>(grid.Columns()));
+    for (int c = 0; c < grid.Columns(); ++c)
+        for (int r = 0; r < grid.Rows(); ++r)
+            widths[static_cast<std::size_t>(c)] =
+                std::max(widths[static_cast<std::size_t>(c)], grid.Cell(c, r).size());
     QString out;
-    for (int r = 0; r < rows; ++r) {
+    for (int r = 0; r < grid.Rows(); ++r) {
         QString line;
         bool written = false;
-        for (int c = 0; c < Columns; ++c) {
-            const QString text = almanac.Cell(grid, c, r);
+        for (int c = 0; c < grid.Columns(); ++c) {
+            const QString& text = grid.Cell(c, r);
+            const qsizetype width = widths[static_cast<std::size_t>(c)];
             written = written || (c > 0 && !text.isEmpty());
             line += QStringLiteral("  ") +
-                    (c == 0 && numbered ? text.rightJustified(widths[c]) : text.leftJustified(widths[c]));
+                    (c == 0 && numbered ? text.rightJustified(width) : text.leftJustified(width));
         }
         while (line.endsWith(u' ')) line.chop(1);
         if (written) out += line + u'\n';
@@ -134,12 +148,12 @@ QString Table(const CollectedAlmanac& almanac, AlmanacGrid grid, int rows)
 
 QString MissingText(MissingReason reason)
 {
-    return Dashed(MissingReasonText(reason));
+    return MarkedMissing(MissingReasonText(reason));
 }
 
 QString SiteLine(const AlmanacRequest& request)
 {
-    const astro::Extended eastLongitude = 360 - request.site.SiteLongitude;
+    const astro::Extended eastLongitude = request.site.EastLongitude();
     const QString line =
         QStringLiteral("Latitudine %1, longitudine %2")
             .arg(HemisphereText(ShownAngleText(request.latitudeText), request.site.SiteLatitude < 0, u'N', u'S'),
@@ -154,33 +168,36 @@ QString TextReport(const AlmanacRequest& request, const CollectedAlmanac& almana
                       .arg(FormatDateTime(u"d mmmm yyyy", DateToDateTime(almanac.date), formats),
                            SiteLine(request));
 
-    const std::vector<Row> moon = LabelRows(MoonCaptions, almanac);
-    std::vector<Row> sun = LabelRows(SunEventCaptions, almanac);
+    const DayTexts& texts = almanac.texts;
+    const std::vector<Row> moon = ValueRows(MoonRows, texts);
+    std::vector<Row> sun = ValueRows(SunEventRows, texts);
     for (const std::vector<Row>& more :
-         {OtherCrossingRows(almanac), TwilightRows(almanac), LabelRows(SunLengthCaptions, almanac)})
+         {OtherCrossingRows(texts), TwilightRows(almanac), ValueRows(SunLengthRows, texts)})
         sun.insert(sun.end(), more.begin(), more.end());
-    const qsizetype width = std::max({CaptionWidth(MoonCaptions), CaptionWidth(SunEventCaptions),
-                                      TwilightCaptionWidth(), CaptionWidth(SunLengthCaptions)});
+    const qsizetype width = std::max({CaptionWidth(MoonRows), CaptionWidth(SunEventRows),
+                                      TwilightCaptionWidth(), CaptionWidth(SunLengthRows)});
     const QString calendar = Group(QStringLiteral("  "), QStringLiteral("Luna"), moon, width) +
                              Group(QStringLiteral("  "), QStringLiteral("Sole"), sun, width);
     if (!calendar.isEmpty()) out += QStringLiteral("\nCalendario\n") + calendar;
-    const QString seasons = Group(QString(), QStringLiteral("Stagioni"), LabelRows(SeasonCaptions, almanac),
-                                  CaptionWidth(SeasonCaptions));
+    const QString seasons =
+        Group(QString(), QStringLiteral("Stagioni"), ValueRows(SeasonRows, texts), CaptionWidth(SeasonRows));
     if (!seasons.isEmpty()) out += u'\n' + seasons;
 
     if (request.week) {
-        QString hours = Table(almanac, AlmanacGrid::Pianeti, PlanetaryHoursPerDay + 1);
-        for (const DayHours& day : almanac.week) {
-            if (!day.missing) continue;
-            // A day with its day hours alone lacks those of its night.
-            hours += QStringLiteral("  %1 %2%3: %4\n")
-                         .arg(QString::fromLatin1(DayNames[static_cast<std::size_t>(day.date.dayOfWeek() - 1)]))
-                         .arg(day.date.day())
-                         .arg(day.hours ? QStringLiteral(", ore notturne") : QString())
-                         .arg(MissingText(*day.missing));
+        QString hours = almanac.hoursGrid ? Table(*almanac.hoursGrid, true) : QString();
+        if (almanac.week) {
+            for (const DayHours& day : almanac.week->days) {
+                if (!day.missing) continue;
+                // A day with its day hours alone lacks those of its night.
+                hours += QStringLiteral("  %1 %2%3: %4\n")
+                             .arg(QString::fromLatin1(DayNames[static_cast<std::size_t>(day.date.dayOfWeek() - 1)]))
+                             .arg(day.date.day())
+                             .arg(day.hours ? QStringLiteral(", ore notturne") : QString())
+                             .arg(MissingText(*day.missing));
+            }
         }
         if (!hours.isEmpty()) out += QStringLiteral("\nPianeti\n") + hours;
-        const QString properties = Table(almanac, AlmanacGrid::Proprieta, 4);
+        const QString properties = almanac.propertiesGrid ? Table(*almanac.propertiesGrid, false) : QString();
         if (!properties.isEmpty()) out += QStringLiteral("\nProprietà\n") + properties;
     }
     return out;

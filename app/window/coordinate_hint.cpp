@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QPalette>
 
-#include "app/engine/decimal_degrees.h"
+#include "app/engine/text/decimal_degrees.h"
 
 namespace veltrano {
 namespace {
@@ -42,7 +42,7 @@ QString DecimalConversionLine(Coordinate which, const QString& text, const QStri
 QString ShownSiteText(const Site& site)
 {
     // The routines' longitude counts westward from 360: the page's is eastward.
-    const double east = static_cast<double>(360 - site.SiteLongitude);
+    const double east = static_cast<double>(site.EastLongitude());
     return QStringLiteral("Le pagine mostrano %1 N, %2 E.")
         .arg(DegreesMinutesSeconds(static_cast<double>(site.SiteLatitude)), DegreesMinutesSeconds(east));
 }

@@ -5,7 +5,7 @@
 #include <QColor>
 #include <QString>
 
-#include "app/engine/site.h"
+#include "app/engine/almanac/site.h"
 
 class QLineEdit;
 

@@ -18,14 +18,16 @@
 #include <QSignalBlocker>
 #include <QTableView>
 
-#include "app/engine/date_time_fields.h"
-#include "app/engine/error_text.h"
-#include "app/engine/stored_files.h"
+#include "app/engine/time/date_time_fields.h"
+#include "app/engine/text/error_text.h"
+#include "app/engine/text/hour_texts.h"
+#include "app/engine/files/stored_files.h"
 #include "app/window/application_icon.h"
 #include "app/window/caption_label.h"
 #include "app/window/error_reporter.h"
 #include "app/window/hyperlink_label.h"
 #include "app/window/string_grid.h"
+#include "app/window/value_controls.h"
 #include "app/window/value_marks.h"
 #include "mooncomp/tmoon.h"
 
@@ -78,7 +80,7 @@ TForm1::TForm1(Options options)
       formats_(options.formats ? *options.formats : LocaleFormats::FromSystem()),
       zone_(&SystemZone(ownZone_, options.zone)),
       chosenZone_(*zone_),
-      almanac_(*this, formats_, chosenZone_)
+      almanac_(formats_, chosenZone_)
 {
     if (!errorReporter_) {
         ownReporter_ = std::make_unique<MessageBoxErrorReporter>(this);
@@ -87,10 +89,14 @@ TForm1::TForm1(Options options)
     InitWindowResources();
     setWindowIcon(ApplicationIcon());
     CreateDesign();
-    for (std::size_t i = 0; i < valueLabels_.size(); ++i) {
-        valueLabels_[i] = findChild<CaptionLabel*>(QLatin1String(ControlName(static_cast<AlmanacLabel>(i))));
-        Q_ASSERT(valueLabels_[i]);
+    for (std::size_t i = 0; i < ValueControls.size(); ++i) {
+        const ValueControl& control = ValueControls[i];
+        valueLabels_[i] = findChild<CaptionLabel*>(QLatin1String(control.label));
         designToolTips_[i] = valueLabels_[i]->toolTip();
+        if (control.caption) captionLabels_[i] = findChild<CaptionLabel*>(QLatin1String(control.caption));
+        if (!control.shadow) continue;
+        shadowLabels_[i] = findChild<CaptionLabel*>(QLatin1String(control.shadow));
+        shadowToolTips_[i] = shadowLabels_[i]->toolTip();
     }
     NameForScreenReaders();
     // Only now: no handler runs while the design texts are set.
@@ -180,7 +186,10 @@ void TForm1::FormCreate()
         NameCalendarControls();  // the month and year shown, which the quiet change did not tell
         // The table of correspondences does not depend on the day: it is
         // there even when the day cannot be computed.
-        almanac_.FillProperties();
+        const TextGrid properties = PropertiesGrid(0, 0);
+        for (int column = 0; column < properties.Columns(); ++column)
+            for (int row = 1; row < properties.Rows(); ++row)
+                Proprieta->SetCell(column, row, properties.Cell(column, row));
         Refresh();
     });
     // The notes are loaded even when a step above failed: an empty memo would
@@ -267,9 +276,16 @@ void TForm1::Refresh()
     const astro::TDateTime day = DateToDateTime(MonthCalendar1->selectedDate());
     reached_.reset();
     moonReached_ = false;
+    DayRecord record;
     try {
-        almanac_.UpdateAlmanac(true, day);
-        almanac_.FillPlanetaryHours(day);
+        try {
+            almanac_.ComputeDay(day, record);
+        } catch (...) {
+            ShowDay(record);  // what the steps before the failure reached
+            throw;
+        }
+        ShowDay(record);
+        ShowWeek(almanac_.Week(day), day);
     } catch (...) {
         MarkUnreached();
         FollowTheHourNow();  // no mark on the emptied grid
@@ -280,8 +296,11 @@ void TForm1::Refresh()
 
 void TForm1::MarkUnreached()
 {
-    for (std::size_t i = 0; i < valueLabels_.size(); ++i)
-        if (!reached_[i]) ShowNotComputed(valueLabels_[i]);
+    for (std::size_t i = 0; i < valueLabels_.size(); ++i) {
+        if (reached_[i]) continue;
+        ShowNotComputed(valueLabels_[i]);
+        if (shadowLabels_[i]) ShowNotComputed(shadowLabels_[i]);
+    }
     // A moon of another day would pass for this one's.
     Luna->setVisible(moonReached_);
     // The week's grid and the weekday names above the correspondences are
@@ -350,48 +369,57 @@ TForm1::UnsavedFiles TForm1::SaveStoredFiles()
     return unsaved;
 }
 
-// ---- Where the almanac writes ------------------------------------------------
+// ---- Where the day's values show ---------------------------------------------
 
-void TForm1::SetMoonDate(astro::TDateTime date)
+void TForm1::ShowDay(const DayRecord& record)
 {
-    Luna->SetDate(date);
-    Luna->setVisible(true);
-    moonReached_ = true;
+    if (record.moonPicture) {
+        Luna->SetDate(*record.moonPicture);
+        Luna->setVisible(true);
+        moonReached_ = true;
+    }
+    const DayTexts texts = FormatDay(record, formats_);
+    for (int i = 0; i < DayValueCount; ++i) {
+        const auto value = static_cast<DayValue>(i);
+        ShowValue(value, texts[value]);
+    }
+    ShowOtherCrossings(DayValue::SunRise, texts.otherRises);
+    ShowOtherCrossings(DayValue::SunSet, texts.otherSets);
+    if (record.twilights) ShowTwilights(*record.twilights);
 }
 
-void TForm1::SetLabel(AlmanacLabel label, const QString& text)
+void TForm1::ShowValue(DayValue value, const ShownValue& shown)
 {
-    const auto i = static_cast<std::size_t>(label);
-    ShowValue(valueLabels_[i], text, designToolTips_[i]);
+    const auto i = static_cast<std::size_t>(value);
+    for (const auto& [label, designToolTip] :
+         {std::pair{valueLabels_[i], &designToolTips_[i]}, std::pair{shadowLabels_[i], &shadowToolTips_[i]}}) {
+        if (!label) continue;
+        if (shown.text)
+            veltrano::ShowValue(label, *shown.text, *designToolTip);
+        else if (shown.missing)
+            ShowMissing(label, *shown.missing);
+    }
+    if (!shown.Reached()) return;
     reached_.set(i);
-    SpeakValue(label);
+    SpeakValue(value);
 }
 
-void TForm1::SetMissing(AlmanacLabel label, MissingReason reason)
+void TForm1::ShowWeek(const WeekHours& week, astro::TDateTime calendarDate)
 {
-    const auto i = static_cast<std::size_t>(label);
-    ShowMissing(valueLabels_[i], reason);
-    reached_.set(i);
-    SpeakValue(label);
-}
-
-StringGrid* TForm1::Grid(AlmanacGrid grid) const
-{
-    return grid == AlmanacGrid::Pianeti ? Pianeti : Proprieta;
-}
-
-void TForm1::SetCell(AlmanacGrid grid, int column, int row, const QString& text)
-{
-    Grid(grid)->SetCell(column, row, text);
-    // A day without a sunrise, a sunset or the next sunrise has no hours:
-    // its empty cells say why.
-    if (grid == AlmanacGrid::Pianeti && column > 0 && row > 0)
-        Pianeti->SetCellHint(column, row, text.isEmpty() ? NoHoursText() : QString());
-}
-
-void TForm1::SetColumnWidth(AlmanacGrid grid, int column, int width)
-{
-    Grid(grid)->SetColWidth(column, width);
+    const TextGrid hours = WeekHoursGrid(week, calendarDate);
+    Pianeti->SetColWidth(0, 20);
+    for (int column = 0; column < hours.Columns(); ++column)
+        for (int row = 0; row < hours.Rows(); ++row) {
+            const QString& text = hours.Cell(column, row);
+            Pianeti->SetCell(column, row, text);
+            // A day without a sunrise, a sunset or the next sunrise has no
+            // hours: its empty cells say why.
+            if (column > 0 && row > 0)
+                Pianeti->SetCellHint(column, row, text.isEmpty() ? NoHoursText() : QString());
+        }
+    const TextGrid properties = PropertiesGrid(week.monday, calendarDate);
+    for (int column = 1; column < properties.Columns(); ++column)
+        Proprieta->SetCell(column, 0, properties.Cell(column, 0));
 }
 
 }  // namespace veltrano

@@ -11,14 +11,15 @@
 #include <QString>
 #include <QWidget>
 
-#include "app/engine/almanac.h"
-#include "app/engine/almanac_view.h"
-#include "app/engine/locale_formats.h"
-#include "app/engine/site.h"
-#include "app/engine/storage_location.h"
-#include "app/engine/stored_files.h"
-#include "app/engine/zone_choice.h"
-#include "app/engine/zone_rule.h"
+#include "app/engine/almanac/almanac.h"
+#include "app/engine/almanac/day_record.h"
+#include "app/engine/text/day_texts.h"
+#include "app/engine/text/locale_formats.h"
+#include "app/engine/almanac/site.h"
+#include "app/engine/files/storage_location.h"
+#include "app/engine/files/stored_files.h"
+#include "app/engine/time/zone_choice.h"
+#include "app/engine/time/zone_rule.h"
 #include "app/window/places_box.h"
 
 class QCalendarWidget;
@@ -50,7 +51,7 @@ class TiledPicture;
 // handlers. Every handler runs to its end or to its first error; the error is
 // shown once and never leaves the window. A refresh that fails leaves no value
 // of another day or place in view: what it did not reach shows "—".
-class TForm1 : public QWidget, private AlmanacView {
+class TForm1 : public QWidget {
     Q_OBJECT
 public:
     struct Options {
@@ -220,17 +221,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // AlmanacView: where the day almanac writes.
-    void SetMoonDate(astro::TDateTime date) override;
-    void SetLabel(AlmanacLabel label, const QString& text) override;
-    void SetCell(AlmanacGrid grid, int column, int row, const QString& text) override;
-    void SetColumnWidth(AlmanacGrid grid, int column, int width) override;
-    void SetMissing(AlmanacLabel label, MissingReason reason) override;
-    void SetTwilights(const Twilights& twilights) override;  // form1_twilights.cpp
-    void SetOtherCrossings(AlmanacLabel label,
-                           const std::vector<ClockedEvent>& others) override;  // form1_twilights.cpp
+    // Where the day's values show.
+    void ShowDay(const DayRecord& record);
+    void ShowValue(DayValue value, const ShownValue& shown);
+    void ShowWeek(const WeekHours& week, astro::TDateTime calendarDate);
+    // The Sun's twilights and other crossings, in the tooltips of its rising
+    // and setting (form1_twilights.cpp).
+    void ShowTwilights(const Twilights& twilights);
+    void ShowOtherCrossings(DayValue value, const std::vector<QString>& times);
     // A line added to a value label's tooltip, after what its value put there.
-    void AddToolTipLine(AlmanacLabel label, const QString& line);
+    void AddToolTipLine(DayValue value, const QString& line);
+    CaptionLabel* LabelOf(DayValue value) const { return valueLabels_[static_cast<std::size_t>(value)]; }
 
     // The design (form1_design.cpp).
     void CreateDesign();
@@ -242,10 +243,8 @@ private:
     void ConnectHandlers();
     // Names and descriptions for screen readers (form1_accessibility.cpp).
     void NameForScreenReaders();
-    void SpeakValue(AlmanacLabel label);
+    void SpeakValue(DayValue value);
     void NameCalendarControls();
-    // The caption a value is read with; null for the Sun's and Moon's times.
-    CaptionLabel* CaptionOf(AlmanacLabel label) const;
     // Moves the selection onto a month the calendar turned to, keeping the
     // day number where the month has it.
     void SelectSameDayOn(int year, int month);
@@ -288,7 +287,6 @@ private:
         bool Any() const { return Settings || Notes; }
     };
     UnsavedFiles SaveStoredFiles();
-    StringGrid* Grid(AlmanacGrid grid) const;
 
     QString programDir_;
     StorageLocation files_;
@@ -301,10 +299,15 @@ private:
     ChosenZoneSource chosenZone_;  // the zone of every time shown
     bool unknownZoneSaid_ = false;
     Almanac almanac_;
-    std::array<CaptionLabel*, AlmanacLabelCount> valueLabels_{};
-    std::array<QString, AlmanacLabelCount> designToolTips_;
-    // The labels the running refresh has written, and whether it set the moon.
-    std::bitset<AlmanacLabelCount> reached_;
+    // The labels of each value, its shadow copy where it has one, and the
+    // hint each has in the design.
+    std::array<CaptionLabel*, DayValueCount> valueLabels_{};
+    std::array<CaptionLabel*, DayValueCount> shadowLabels_{};
+    std::array<CaptionLabel*, DayValueCount> captionLabels_{};
+    std::array<QString, DayValueCount> designToolTips_;
+    std::array<QString, DayValueCount> shadowToolTips_;
+    // The values the running refresh has shown, and whether it set the moon.
+    std::bitset<DayValueCount> reached_;
     bool moonReached_ = false;
     // The texts of the site committed: what a close saves.
     SettingsTexts siteTexts_{DesignLatitudeText.toString(), DesignLongitudeText.toString(), false};

@@ -16,7 +16,9 @@
 #include <QToolButton>
 
 #include "app/window/caption_label.h"
+#include "app/engine/text/captions.h"
 #include "app/window/form1.h"
+#include "app/window/value_controls.h"
 #include "app/window/hyperlink_label.h"
 #include "app/window/string_grid.h"
 #include "mooncomp/tmoon.h"
@@ -24,18 +26,12 @@
 namespace veltrano {
 namespace {
 
-// The spoken name of a Sun or Moon value and of its caption; empty for the others.
-QString GroupedName(AlmanacLabel label)
+// The spoken name of a Sun or Moon value and of its caption ("Sole, Alba");
+// empty for the others.
+QString GroupedName(DayValue value)
 {
-    switch (label) {
-    case AlmanacLabel::albas: return QStringLiteral("Sole, Alba");
-    case AlmanacLabel::culmines: return QStringLiteral("Sole, Culmine");
-    case AlmanacLabel::tramontos: return QStringLiteral("Sole, Tramonto");
-    case AlmanacLabel::Albal: return QStringLiteral("Luna, Alba");
-    case AlmanacLabel::Culminel: return QStringLiteral("Luna, Culmine");
-    case AlmanacLabel::tramontol: return QStringLiteral("Luna, Tramonto");
-    default: return QString();
-    }
+    const char* body = ControlOf(value).body;
+    return body ? QString::fromLatin1(body) + QStringLiteral(", ") + Caption(value) : QString();
 }
 
 // A widget that only decorates: no name, and not shown to readers.
@@ -87,12 +83,11 @@ void TForm1::NameForScreenReaders()
     Pianeti->setAccessibleName(QStringLiteral("Ore planetarie della settimana"));
     Proprieta->setAccessibleName(QStringLiteral("Corrispondenze dei giorni"));
     AuthorLink->setAccessibleName(QStringLiteral("Guida all'uso"));
-    const std::pair<CaptionLabel*, AlmanacLabel> captions[] = {
-        {Label13, AlmanacLabel::albas},  {Label26, AlmanacLabel::culmines}, {Label14, AlmanacLabel::tramontos},
-        {Label27, AlmanacLabel::Albal}, {Label28, AlmanacLabel::Culminel}, {Label29, AlmanacLabel::tramontol},
-    };
-    for (const auto& [caption, value] : captions) caption->setAccessibleName(GroupedName(value));
-    for (int i = 0; i < AlmanacLabelCount; ++i) SpeakValue(static_cast<AlmanacLabel>(i));
+    for (int i = 0; i < DayValueCount; ++i) {
+        const auto value = static_cast<DayValue>(i);
+        if (ControlOf(value).body) captionLabels_[static_cast<std::size_t>(i)]->setAccessibleName(GroupedName(value));
+        SpeakValue(value);
+    }
     // The buttons that scroll the tabs when they do not fit.
     const QList<QToolButton*> scrollers =
         PageControl1->tabBar()->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly);
@@ -118,41 +113,20 @@ void TForm1::NameCalendarControls()
         yearBox->setAccessibleName(QStringLiteral("Anno"));
 }
 
-CaptionLabel* TForm1::CaptionOf(AlmanacLabel label) const
+void TForm1::SpeakValue(DayValue shown)
 {
-    switch (label) {
-    case AlmanacLabel::EtaLunare: return Label12;
-    case AlmanacLabel::lunanuova: return Label8;
-    case AlmanacLabel::primoquarto: return Label9;
-    case AlmanacLabel::lunapiena: return Label10;
-    case AlmanacLabel::ultimoquarto: return Label11;
-    case AlmanacLabel::DurataGiorno: return Label15;
-    case AlmanacLabel::LabelOraMagica: return Label16;
-    case AlmanacLabel::duratanotte: return Label33;
-    case AlmanacLabel::labeloramagicanotte: return Label34;
-    case AlmanacLabel::perielio: return Label24;
-    case AlmanacLabel::apogeo: return Label25;
-    case AlmanacLabel::primavera: return Label2;
-    case AlmanacLabel::estate: return Label17;
-    case AlmanacLabel::autunno: return Label18;
-    case AlmanacLabel::inverno: return Label19;
-    default: return nullptr;
-    }
-}
-
-void TForm1::SpeakValue(AlmanacLabel label)
-{
-    const QString group = GroupedName(label);
-    CaptionLabel* value = valueLabels_[static_cast<std::size_t>(label)];
-    if (!group.isEmpty()) value->setAccessibleName(group + QStringLiteral(": ") + value->Caption());
-    // Read in the order of creation, a value would come before its caption
-    // and say nothing of what it is: it says its caption first.
-    if (const CaptionLabel* caption = CaptionOf(label)) {
-        const QString said = caption->Caption();
+    const ValueControl& control = ControlOf(shown);
+    CaptionLabel* value = LabelOf(shown);
+    if (control.body) {
+        value->setAccessibleName(GroupedName(shown) + QStringLiteral(": ") + value->Caption());
+    } else if (control.caption) {
+        // Read in the order of creation, a value would come before its
+        // caption and say nothing of what it is: it says its caption first.
+        const QString said = captionLabels_[static_cast<std::size_t>(shown)]->Caption();
         value->setAccessibleName(said + (said.endsWith(u':') ? QStringLiteral(" ") : QStringLiteral(": ")) +
                                  value->Caption());
     }
-    if (label == AlmanacLabel::fase || label == AlmanacLabel::LabelPercentualeLuna) {
+    if (shown == DayValue::MoonPhase || shown == DayValue::MoonIllumination) {
         const QString phase = fase->Caption();
         Luna->setAccessibleName(QStringLiteral("Luna") + (phase.isEmpty() ? QString() : QStringLiteral(", ") + phase) +
                                 QStringLiteral(", illuminata al ") + LabelPercentualeLuna->Caption());

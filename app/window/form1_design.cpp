@@ -21,8 +21,9 @@
 #include <QMenu>
 #include <QToolButton>
 
-#include "app/engine/almanac_range.h"
-#include "app/engine/site.h"
+#include "app/engine/almanac/almanac_range.h"
+#include "app/engine/almanac/site.h"
+#include "app/engine/text/captions.h"
 #include "app/window/caption_label.h"
 #include "app/window/coordinate_hint.h"
 #include "app/window/design_fonts.h"
@@ -91,10 +92,10 @@ CaptionLabel* AddLabel(QWidget* page, const char* name, QRect bounds, const QStr
 }
 
 // A label of the seasons page: serif, transparent.
-CaptionLabel* AddSeasonLabel(QWidget* page, const char* name, QRect bounds, const char* caption, QColor text,
+CaptionLabel* AddSeasonLabel(QWidget* page, const char* name, QRect bounds, const QString& caption, QColor text,
                              Sizing sizing)
 {
-    CaptionLabel* label = AddLabel(page, name, bounds, QString::fromUtf8(caption), text, std::nullopt, sizing,
+    CaptionLabel* label = AddLabel(page, name, bounds, caption, text, std::nullopt, sizing,
                                    sizing == Sizing::Fixed ? Qt::AlignHCenter : Qt::AlignLeft);
     label->setFont(SerifFont(21));
     return label;
@@ -301,6 +302,10 @@ void TForm1::CreateCalendarPage()
     const auto label = [page](const char* name, QRect bounds, const char* caption, QColor text) {
         return AddLabel(page, name, bounds, QString::fromUtf8(caption), text, Black);
     };
+    // The caption of a value, as every output names it.
+    const auto captionOf = [page](const char* name, QRect bounds, DayValue value, QColor text) {
+        return AddLabel(page, name, bounds, Caption(value) + u':', text, Black);
+    };
     LabelPercentualeLuna = fixedCentred("LabelPercentualeLuna", {16, 224, 64, 13}, "%");
     EtaLunare = label("EtaLunare", {160, 224, 51, 13}, "Et\xC3\xA0 lunare:", Yellow);
     lunanuova = label("lunanuova", {176, 256, 60, 13}, "Luna nuova:", Yellow);
@@ -308,37 +313,37 @@ void TForm1::CreateCalendarPage()
     lunapiena = label("lunapiena", {176, 288, 56, 13}, "Luna piena:", Yellow);
     ultimoquarto = label("ultimoquarto", {176, 304, 65, 13}, "Ultimo quarto:", DimYellow);
     fase = fixedCentred("fase", {16, 312, 64, 13}, "fase");
-    Label8 = label("Label8", {104, 256, 60, 13}, "Luna nuova:", Aqua);
-    Label9 = label("Label9", {104, 272, 62, 13}, "Primo quarto:", DimAqua);
-    Label10 = label("Label10", {104, 288, 56, 13}, "Luna piena:", Aqua);
-    Label11 = label("Label11", {104, 304, 65, 13}, "Ultimo quarto:", DimAqua);
-    Label12 = label("Label12", {104, 224, 51, 13}, "Et\xC3\xA0 lunare:", Aqua);
-    Label13 = label("Label13", {328, 208, 24, 13}, "Alba:", Aqua);
-    Label14 = label("Label14", {304, 240, 48, 13}, "Tramonto:", Aqua);
+    Label8 = captionOf("Label8", {104, 256, 60, 13}, DayValue::NewMoon, Aqua);
+    Label9 = captionOf("Label9", {104, 272, 62, 13}, DayValue::FirstQuarter, DimAqua);
+    Label10 = captionOf("Label10", {104, 288, 56, 13}, DayValue::FullMoon, Aqua);
+    Label11 = captionOf("Label11", {104, 304, 65, 13}, DayValue::LastQuarter, DimAqua);
+    Label12 = captionOf("Label12", {104, 224, 51, 13}, DayValue::MoonAge, Aqua);
+    Label13 = captionOf("Label13", {328, 208, 24, 13}, DayValue::SunRise, Aqua);
+    Label14 = captionOf("Label14", {304, 240, 48, 13}, DayValue::SunSet, Aqua);
     albas = label("albas", {360, 208, 21, 13}, "Alba", Yellow);
     tramontos = label("tramontos", {360, 240, 45, 13}, "Tramonto", Yellow);
-    Label15 = label("Label15", {312, 264, 67, 13}, "Durata giorno:", Aqua);
-    Label16 = label("Label16", {288, 280, 89, 13}, "Ora magica diurna:", Aqua);
+    Label15 = captionOf("Label15", {312, 264, 67, 13}, DayValue::DayLength, Aqua);
+    Label16 = captionOf("Label16", {288, 280, 89, 13}, DayValue::DayHourLength, Aqua);
     DurataGiorno = label("DurataGiorno", {384, 264, 29, 13}, "giorno", Yellow);
     LabelOraMagica = label("LabelOraMagica", {384, 280, 15, 13}, "ora", Yellow);
     GradientTop = AddGradient(page, "GradientTop", {0, 192, 617, 17}, DeepBlue, Black, false);
     GradientBottom = AddGradient(page, "GradientBottom", {0, 324, 617, 17}, DeepBlue, Black, true);
-    Label24 = label("Label24", {464, 288, 37, 13}, "Perielio:", Aqua);
-    Label25 = label("Label25", {464, 304, 40, 13}, "Apogeo:", Aqua);
+    Label24 = captionOf("Label24", {464, 288, 37, 13}, DayValue::Perihelion, Aqua);
+    Label25 = captionOf("Label25", {464, 304, 40, 13}, DayValue::Apogee, Aqua);
     perielio = label("perielio", {512, 288, 33, 13}, "perielio", Yellow);
     apogeo = label("apogeo", {512, 304, 37, 13}, "Apogeo", Yellow);
     for (CaptionLabel* hinted : {Label24, perielio}) hinted->setToolTip(PerihelionHint);
     for (CaptionLabel* hinted : {Label25, apogeo}) hinted->setToolTip(ApogeeHint);
-    Label26 = label("Label26", {312, 224, 40, 13}, "Culmine:", Teal);
+    Label26 = captionOf("Label26", {312, 224, 40, 13}, DayValue::SunTransit, Teal);
     culmines = label("culmines", {360, 224, 37, 13}, "Culmine", Olive);
-    Label27 = label("Label27", {480, 232, 24, 13}, "Alba:", Aqua);
-    Label28 = label("Label28", {464, 248, 40, 13}, "Culmine:", Teal);
-    Label29 = label("Label29", {456, 264, 48, 13}, "Tramonto:", Aqua);
+    Label27 = captionOf("Label27", {480, 232, 24, 13}, DayValue::MoonRise, Aqua);
+    Label28 = captionOf("Label28", {464, 248, 40, 13}, DayValue::MoonTransit, Teal);
+    Label29 = captionOf("Label29", {456, 264, 48, 13}, DayValue::MoonSet, Aqua);
     Albal = label("Albal", {512, 232, 21, 13}, "Alba", Yellow);
     Culminel = label("Culminel", {512, 248, 37, 13}, "Culmine", Olive);
     tramontol = label("tramontol", {512, 264, 45, 13}, "Tramonto", Yellow);
-    Label33 = label("Label33", {312, 296, 62, 13}, "Durata notte:", Teal);
-    Label34 = label("Label34", {280, 312, 99, 13}, "Ora magica notturna:", Teal);
+    Label33 = captionOf("Label33", {312, 296, 62, 13}, DayValue::NightLength, Teal);
+    Label34 = captionOf("Label34", {280, 312, 99, 13}, DayValue::NightHourLength, Teal);
     duratanotte = label("duratanotte", {384, 296, 29, 13}, "giorno", Olive);
     labeloramagicanotte = label("labeloramagicanotte", {384, 312, 15, 13}, "ora", Olive);
 
@@ -442,25 +447,25 @@ void TForm1::CreateSeasonsPage()
     QWidget* page = TabSheet4;
     TileImage3 = AddBackground(page, "TileImage3", "tile_stagioni");
     // Each text twice: a black copy one pixel up and left, under the coloured one.
-    inverno1 = AddSeasonLabel(page, "inverno1", {279, 263, 313, 23}, "Solstizio d'Inverno", Black, Sizing::Fixed);
-    autunno1 = AddSeasonLabel(page, "autunno1", {279, 191, 313, 23}, "Equinozio d'Autunno", Black, Sizing::Fixed);
-    estate1 = AddSeasonLabel(page, "estate1", {279, 119, 313, 23}, "Solstizio d'Estate", Black, Sizing::Fixed);
-    primavera1 =
-        AddSeasonLabel(page, "primavera1", {279, 47, 313, 23}, "Equinozio di Primavera", Black, Sizing::Fixed);
-    Label23 = AddSeasonLabel(page, "Label23", {47, 263, 156, 23}, "Solstizio d'Inverno", Black, Sizing::ToCaption);
-    Label22 = AddSeasonLabel(page, "Label22", {47, 191, 179, 23}, "Equinozio d'Autunno", Black, Sizing::ToCaption);
-    Label21 = AddSeasonLabel(page, "Label21", {47, 119, 144, 23}, "Solstizio d'Estate", Black, Sizing::ToCaption);
-    Label20 =
-        AddSeasonLabel(page, "Label20", {47, 47, 198, 23}, "Equinozio di Primavera", Black, Sizing::ToCaption);
-    Label2 = AddSeasonLabel(page, "Label2", {48, 48, 198, 23}, "Equinozio di Primavera", Lime, Sizing::ToCaption);
-    Label17 = AddSeasonLabel(page, "Label17", {48, 120, 144, 23}, "Solstizio d'Estate", Red, Sizing::ToCaption);
-    Label18 = AddSeasonLabel(page, "Label18", {48, 192, 179, 23}, "Equinozio d'Autunno", Yellow, Sizing::ToCaption);
-    Label19 = AddSeasonLabel(page, "Label19", {48, 264, 156, 23}, "Solstizio d'Inverno", White, Sizing::ToCaption);
-    primavera =
-        AddSeasonLabel(page, "primavera", {280, 48, 313, 23}, "Equinozio di Primavera", Lime, Sizing::Fixed);
-    estate = AddSeasonLabel(page, "estate", {280, 120, 313, 23}, "Solstizio d'Estate", Red, Sizing::Fixed);
-    autunno = AddSeasonLabel(page, "autunno", {280, 192, 313, 23}, "Equinozio d'Autunno", Yellow, Sizing::Fixed);
-    inverno = AddSeasonLabel(page, "inverno", {280, 264, 313, 23}, "Solstizio d'Inverno", White, Sizing::Fixed);
+    const auto season = [page](const char* name, QRect bounds, DayValue value, QColor text, Sizing sizing) {
+        return AddSeasonLabel(page, name, bounds, Caption(value), text, sizing);
+    };
+    inverno1 = season("inverno1", {279, 263, 313, 23}, DayValue::DecemberSolstice, Black, Sizing::Fixed);
+    autunno1 = season("autunno1", {279, 191, 313, 23}, DayValue::SeptemberEquinox, Black, Sizing::Fixed);
+    estate1 = season("estate1", {279, 119, 313, 23}, DayValue::JuneSolstice, Black, Sizing::Fixed);
+    primavera1 = season("primavera1", {279, 47, 313, 23}, DayValue::MarchEquinox, Black, Sizing::Fixed);
+    Label23 = season("Label23", {47, 263, 156, 23}, DayValue::DecemberSolstice, Black, Sizing::ToCaption);
+    Label22 = season("Label22", {47, 191, 179, 23}, DayValue::SeptemberEquinox, Black, Sizing::ToCaption);
+    Label21 = season("Label21", {47, 119, 144, 23}, DayValue::JuneSolstice, Black, Sizing::ToCaption);
+    Label20 = season("Label20", {47, 47, 198, 23}, DayValue::MarchEquinox, Black, Sizing::ToCaption);
+    Label2 = season("Label2", {48, 48, 198, 23}, DayValue::MarchEquinox, Lime, Sizing::ToCaption);
+    Label17 = season("Label17", {48, 120, 144, 23}, DayValue::JuneSolstice, Red, Sizing::ToCaption);
+    Label18 = season("Label18", {48, 192, 179, 23}, DayValue::SeptemberEquinox, Yellow, Sizing::ToCaption);
+    Label19 = season("Label19", {48, 264, 156, 23}, DayValue::DecemberSolstice, White, Sizing::ToCaption);
+    primavera = season("primavera", {280, 48, 313, 23}, DayValue::MarchEquinox, Lime, Sizing::Fixed);
+    estate = season("estate", {280, 120, 313, 23}, DayValue::JuneSolstice, Red, Sizing::Fixed);
+    autunno = season("autunno", {280, 192, 313, 23}, DayValue::SeptemberEquinox, Yellow, Sizing::Fixed);
+    inverno = season("inverno", {280, 264, 313, 23}, DayValue::DecemberSolstice, White, Sizing::Fixed);
 }
 
 void TForm1::CreateNotesPage()

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "app/engine/planetary_tables.h"
+#include "app/engine/almanac/planetary_tables.h"
 #include "app/window/form1.h"
 #include "app/window/string_grid.h"
 

@@ -8,9 +8,10 @@
 #include <QSystemTrayIcon>
 #include <QTabWidget>
 
-#include "app/engine/date_time_fields.h"
-#include "app/engine/hour_now_text.h"
-#include "app/engine/local_time.h"
+#include "app/engine/time/date_time_fields.h"
+#include "app/engine/text/hour_now_text.h"
+#include "app/engine/time/local_time.h"
+#include "app/engine/time/now.h"
 #include "app/window/form1.h"
 #include "app/window/desktop_notifier.h"
 #include "app/window/hour_now_watch.h"
@@ -26,16 +27,11 @@ namespace {
 const QColor HourNowFrame(0xFF, 0xFF, 0x00);
 const QColor TodayMark(0x00, 0x00, 0x80);
 
-astro::TDateTime SystemClock()
-{
-    return DateToDateTime(QDate(1970, 1, 1)) + QDateTime::currentMSecsSinceEpoch() / 86400000.0;
-}
-
 }  // namespace
 
 void TForm1::WatchTheHourNow(std::function<astro::TDateTime()> clock)
 {
-    HourNow = new HourNowWatch(clock ? std::move(clock) : SystemClock, formats_, chosenZone_, this);
+    HourNow = new HourNowWatch(clock ? std::move(clock) : UniversalNow, formats_, chosenZone_, this);
     connect(HourNow, &HourNowWatch::Changed, this, [this] { ShowHourNow(); });
     // Also while the window is minimised or hidden.
     connect(HourNow, &HourNowWatch::HourBegan, this, [this](const HourInForce& hour) {

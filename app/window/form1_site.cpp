@@ -11,8 +11,8 @@
 #include <QSignalBlocker>
 #include <QStringList>
 
-#include "app/engine/angle_text.h"
-#include "app/engine/decimal_degrees.h"
+#include "app/engine/text/angle_text.h"
+#include "app/engine/text/decimal_degrees.h"
 #include "app/window/caption_label.h"
 #include "app/window/coordinate_hint.h"
 #include "app/window/error_reporter.h"

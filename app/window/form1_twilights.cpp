@@ -6,7 +6,9 @@
 
 #include <QStringList>
 
-#include "app/engine/twilights.h"
+#include "app/engine/almanac/twilights.h"
+#include "app/engine/text/captions.h"
+#include "app/engine/text/missing_text.h"
 #include "app/window/caption_label.h"
 #include "app/window/form1.h"
 #include "app/window/value_marks.h"
@@ -15,24 +17,24 @@ namespace veltrano {
 namespace {
 
 struct TwilightLine {
-    AlmanacLabel label;
+    DayValue value;
     const char* event;  // "Alba"
     std::array<const char*, 3> depths;  // civil, nautical, astronomical, agreed with the event
     ClockedEvent Twilight::*side;
 };
 
 constexpr TwilightLine Lines[] = {
-    {AlmanacLabel::albas, "Alba", {"civile", "nautica", "astronomica"}, &Twilight::dawn},
-    {AlmanacLabel::tramontos, "Tramonto", {"civile", "nautico", "astronomico"}, &Twilight::dusk},
+    {DayValue::SunRise, "Alba", {"civile", "nautica", "astronomica"}, &Twilight::dawn},
+    {DayValue::SunSet, "Tramonto", {"civile", "nautico", "astronomico"}, &Twilight::dusk},
 };
 
 }  // namespace
 
-void TForm1::SetTwilights(const Twilights& twilights)
+void TForm1::ShowTwilights(const Twilights& twilights)
 {
     const auto when = [&](const ClockedEvent& event, int depth) {
         if (event.missing)
-            return QStringLiteral("\u2014 (%1)").arg(TwilightMissingText(*event.missing, depth));
+            return MarkedMissing(TwilightMissingText(*event.missing, depth));
         return FormatDateTime(u"hh:nn", event.local, formats_);
     };
     const Twilight* depths[] = {&twilights.civil, &twilights.nautical, &twilights.astronomical};
@@ -41,23 +43,23 @@ void TForm1::SetTwilights(const Twilights& twilights)
         for (std::size_t i = 0; i < line.depths.size(); ++i)
             parts << QString::fromUtf8(line.depths[i]) + u' ' +
                          when(depths[i]->*line.side, depths[i]->depthDegrees);
-        AddToolTipLine(line.label,
+        AddToolTipLine(line.value,
                        QString::fromUtf8(line.event) + u' ' + parts.join(QStringLiteral(" \u00b7 ")));
     }
 }
 
-void TForm1::SetOtherCrossings(AlmanacLabel label, const std::vector<ClockedEvent>& others)
+void TForm1::ShowOtherCrossings(DayValue value, const std::vector<QString>& times)
 {
-    QStringList times;
-    for (const ClockedEvent& other : others) times << FormatLongTime(other.local, formats_);
-    AddToolTipLine(label, OtherCrossingCaption(label) + u' ' + times.join(QStringLiteral(", ")));
+    if (times.empty()) return;
+    AddToolTipLine(value, OtherCrossingCaption(value == DayValue::SunRise) + u' ' +
+                              QStringList(times.begin(), times.end()).join(QStringLiteral(", ")));
 }
 
-void TForm1::AddToolTipLine(AlmanacLabel label, const QString& line)
+void TForm1::AddToolTipLine(DayValue value, const QString& line)
 {
     // Beside what the label's value put there: its design's hint, or why the
     // value is missing.
-    CaptionLabel* shown = valueLabels_[static_cast<std::size_t>(label)];
+    CaptionLabel* shown = LabelOf(value);
     const QString before = shown->toolTip();
     shown->setToolTip(before.isEmpty() ? line : before + u'\n' + line);
     // Readers are given the same lines, also where a missing value's reason

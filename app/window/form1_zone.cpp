@@ -13,7 +13,7 @@
 #include <QSignalBlocker>
 #include <QTimeZone>
 
-#include "app/engine/angle_text.h"
+#include "app/engine/text/angle_text.h"
 #include "app/window/caption_label.h"
 #include "app/window/error_reporter.h"
 #include "app/window/form1.h"

@@ -7,8 +7,8 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
-#include "app/engine/date_time_fields.h"
-#include "app/engine/hour_now_text.h"
+#include "app/engine/time/date_time_fields.h"
+#include "app/engine/text/hour_now_text.h"
 
 namespace veltrano {
 
@@ -23,7 +23,7 @@ bool SameHour(const std::optional<HourInForce>& a, const std::optional<HourInFor
 
 HourNowWatch::HourNowWatch(Clock clock, const LocaleFormats& formats, const ZoneRuleSource& zone,
                            QObject* parent)
-    : QObject(parent), clock_(std::move(clock)), zone_(zone), almanac_(view_, formats, zone)
+    : QObject(parent), clock_(std::move(clock)), zone_(zone), almanac_(formats, zone)
 {
     timer_.setSingleShot(true);
     // A coarse timer may fire a little before its time, which would show the

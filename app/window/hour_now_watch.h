@@ -6,8 +6,8 @@
 #include <QObject>
 #include <QTimer>
 
-#include "app/engine/almanac.h"
-#include "app/engine/hour_now.h"
+#include "app/engine/almanac/almanac.h"
+#include "app/engine/almanac/hour_now.h"
 #include "app/window/clock_change_watch.h"
 
 namespace veltrano {
@@ -49,17 +49,8 @@ signals:
     void HourBegan(const veltrano::HourInForce& hour);
 
 private:
-    // The almanac of the watch writes nowhere: the window's stays untouched.
-    class Unshown : public AlmanacView {
-        void SetMoonDate(astro::TDateTime) override {}
-        void SetLabel(AlmanacLabel, const QString&) override {}
-        void SetCell(AlmanacGrid, int, int, const QString&) override {}
-        void SetColumnWidth(AlmanacGrid, int, int) override {}
-    };
-
     Clock clock_;
     const ZoneRuleSource& zone_;
-    Unshown view_;
     Almanac almanac_;
     bool siteSet_ = false;
     QTimer timer_;

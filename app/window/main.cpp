@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "app/engine/zone_rule.h"
+#include "app/engine/time/zone_rule.h"
 #include "app/window/form1.h"
 
 namespace {

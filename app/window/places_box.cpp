@@ -2,7 +2,7 @@
 
 #include <QStyleOptionComboBox>
 
-#include "app/engine/angle_text.h"
+#include "app/engine/text/angle_text.h"
 
 namespace veltrano {
 

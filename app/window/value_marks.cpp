@@ -4,12 +4,11 @@
 
 #include <QFontMetrics>
 
+#include "app/engine/text/missing_text.h"
 #include "app/window/caption_label.h"
 
 namespace veltrano {
 namespace {
-
-const QString Dash = QStringLiteral("\u2014");
 
 // The room of a label: up to the nearest label to its right whose line
 // overlaps its own, or to its page's edge; a label of fixed size has its own.
@@ -26,11 +25,11 @@ int RoomOnItsLine(const CaptionLabel* label)
     return right - label->x();
 }
 
-void ShowDash(CaptionLabel* label, const QString& why, bool besideIfItFits)
+void ShowMissingMark(CaptionLabel* label, const QString& why, bool besideIfItFits)
 {
-    const QString withReason = Dash + QLatin1Char(' ') + why;
+    const QString withReason = MissingMark + QLatin1Char(' ') + why;
     const bool fits = QFontMetrics(label->font()).horizontalAdvance(withReason) <= RoomOnItsLine(label);
-    label->SetCaption(besideIfItFits && fits ? withReason : Dash);
+    label->SetCaption(besideIfItFits && fits ? withReason : MissingMark);
     label->setToolTip(why);
     label->setAccessibleDescription(why);
 }
@@ -51,12 +50,12 @@ void ShowValue(CaptionLabel* label, const QString& text, const QString& designTo
 
 void ShowMissing(CaptionLabel* label, MissingReason reason)
 {
-    ShowDash(label, MissingReasonText(reason), true);
+    ShowMissingMark(label, MissingReasonText(reason), true);
 }
 
 void ShowNotComputed(CaptionLabel* label)
 {
-    ShowDash(label, QStringLiteral("non calcolato: il calcolo di questo giorno si è interrotto"), false);
+    ShowMissingMark(label, QStringLiteral("non calcolato: il calcolo di questo giorno si è interrotto"), false);
 }
 
 }  // namespace veltrano

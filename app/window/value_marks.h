@@ -2,8 +2,7 @@
 
 #include <QString>
 
-#include "app/engine/almanac_view.h"
-#include "app/engine/hour_now_text.h"  // MissingReasonText
+#include "app/engine/almanac/missing_reason.h"
 
 namespace veltrano {
 

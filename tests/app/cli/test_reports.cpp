@@ -12,20 +12,25 @@
 namespace veltrano {
 namespace {
 
-// A polar day as the almanac tells it: the Sun stays up, the Moon's values
+// A polar day as the almanac records it: the Sun stays up, the Moon's values
 // and the seasons exist.
 CollectedAlmanac PolarDay()
 {
     CollectedAlmanac day;
     day.date = QDate(2024, 6, 21);
-    day.SetLabel(AlmanacLabel::lunapiena, QStringLiteral("22/06/24  01:09"));
-    day.SetInstant(AlmanacLabel::lunapiena, 45465.0479);
-    day.SetInstant(AlmanacLabel::Albal, 45464.9);
-    day.SetLabel(AlmanacLabel::Albal, QStringLiteral("23:36:00"));
-    for (const AlmanacLabel label : {AlmanacLabel::albas, AlmanacLabel::tramontos, AlmanacLabel::DurataGiorno,
-                                     AlmanacLabel::LabelOraMagica})
-        day.SetMissing(label, MissingReason::AlwaysAbove);
-    day.SetMissing(AlmanacLabel::tramontol, MissingReason::AlwaysBelow);
+    DayRecord& record = day.record;
+    record.date = 45464;
+    record.nextPhases[static_cast<std::size_t>(Phase::Full)] = DynamicalInstant{45465.0487, 45465.0479, 45465.0479};
+    const ClockedEvent above{{0, MissingReason::AlwaysAbove}, 0};
+    SunDay sun;
+    sun.rise = sun.set = above;
+    sun.transit = ClockedEvent{{45464.45, std::nullopt}, 45464.45};
+    sun.day = sun.night = DayLength{std::nullopt, MissingReason::AlwaysAbove};
+    record.sun = sun;
+    record.moon = MoonEvents{ClockedEvent{{45464.9, std::nullopt}, 45464.9},
+                             ClockedEvent{{0, MissingReason::NoneThisDay}, 0},
+                             ClockedEvent{{0, MissingReason::AlwaysBelow}, 0}};
+    day.texts = FormatDay(record, LocaleFormats{});
     return day;
 }
 
@@ -45,8 +50,8 @@ TEST(Reports, TextShowsADashAndWhyForAValueThatDoesNotExist)
     EXPECT_TRUE(text.contains(QString::fromUtf8("    Alba:                  — (sempre sopra l'orizzonte)\n")));
     EXPECT_TRUE(text.contains(QString::fromUtf8("    Tramonto:              — (sempre sotto l'orizzonte)\n")));
     EXPECT_TRUE(text.contains(QString::fromUtf8("    Durata giorno:         — (sempre sopra l'orizzonte)\n")));
-    EXPECT_TRUE(text.contains(QStringLiteral("    Luna piena:            22/06/24  01:09\n")));
-    EXPECT_TRUE(text.contains(QStringLiteral("    Alba:                  23:36:00\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("    Luna piena:            22/06/24  01:08\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("    Alba:                  21:36:00\n")));
 }
 
 TEST(Reports, JsonGivesNullAndTheReason)
@@ -64,9 +69,11 @@ TEST(Reports, JsonGivesNullAndTheReason)
               (QJsonObject{{QStringLiteral("rise"), QStringLiteral("always_above")},
                            {QStringLiteral("set"), QStringLiteral("always_above")},
                            {QStringLiteral("day_length"), QStringLiteral("always_above")},
-                           {QStringLiteral("day_hour_length"), QStringLiteral("always_above")}}));
+                           {QStringLiteral("night_length"), QStringLiteral("always_above")},
+                           {QStringLiteral("day_hour_length"), QStringLiteral("always_above")},
+                           {QStringLiteral("night_hour_length"), QStringLiteral("always_above")}}));
     const QJsonObject moon = json[QStringLiteral("moon")].toObject();
-    EXPECT_EQ(moon[QStringLiteral("rise")][QStringLiteral("text")].toString(), QStringLiteral("23:36:00"));
+    EXPECT_EQ(moon[QStringLiteral("rise")][QStringLiteral("text")].toString(), QStringLiteral("21:36:00"));
     EXPECT_TRUE(moon[QStringLiteral("set")].isNull());
     EXPECT_EQ(moon[QStringLiteral("missing")][QStringLiteral("set")].toString(), QStringLiteral("always_below"));
     EXPECT_EQ(json[QStringLiteral("site")][QStringLiteral("longitude")].toDouble(), -15);

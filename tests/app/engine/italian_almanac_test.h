@@ -4,45 +4,46 @@
 
 #include <QLocale>
 
-#include "app/engine/almanac.h"
-#include "app/engine/zone_rule.h"
-#include "recording_view.h"
+#include "app/engine/almanac/almanac.h"
+#include "app/engine/text/day_texts.h"
+#include "app/engine/time/zone_rule.h"
 
 namespace veltrano {
 
-// What a label shows before a call, so that the labels a call leaves show.
-inline const QString Old = QStringLiteral("old");
-
-// An almanac in Italian on the Central European zone rule, at the site of the
-// two angle texts, writing into a recording view.
+// An almanac on the Central European zone rule at the site of the two angle
+// texts, and the Italian formats its texts are written in.
 class ItalianAlmanacTest : public ::testing::Test {
 protected:
     ItalianAlmanacTest(const QString& latitude, const QString& longitude)
         : formats_(LocaleFormats::FromLocale(QLocale(QLocale::Italian, QLocale::Italy))),
           zone_(ZoneRuleNamed("CET-1CEST,M3.5.0,M10.5.0/3")),
-          almanac_(view_, formats_, zone_)
+          almanac_(formats_, zone_)
     {
         almanac_.site = SiteFromTexts(latitude, longitude);
     }
 
-    // Every label shows Old.
-    void ShowOldEverywhere()
+    DayRecord Day(astro::TDateTime D)
     {
-        for (int i = 0; i < AlmanacLabelCount; ++i) view_.labels[static_cast<AlmanacLabel>(i)] = Old;
+        DayRecord record;
+        almanac_.ComputeDay(D, record);
+        return record;
     }
 
-    // Shared values no call leaves, so that those a call does not write show.
-    void MarkSharedValues()
+    // The text a value of the day shows, empty where it has none.
+    QString Text(const DayRecord& day, DayValue value) const
     {
-        almanac_.FirstHourStart = HourMinute{99, 99};
-        almanac_.DayHourMinutes = -1;
-        almanac_.NightHourMinutes = -1;
+        return FormatDay(day, formats_)[value].text.value_or(QString());
     }
 
-    RecordingView view_;
     LocaleFormats formats_;
     FixedZoneRuleSource zone_;
     Almanac almanac_;
 };
+
+// Minutes between two instants.
+inline double MinutesBetween(astro::TDateTime a, astro::TDateTime b)
+{
+    return (b - a) * 1440;
+}
 
 }  // namespace veltrano

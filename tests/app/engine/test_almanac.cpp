@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "app/engine/almanac.h"
-#include "app/engine/date_time_fields.h"
-#include "app/engine/planetary_tables.h"
+#include "app/engine/almanac/almanac.h"
+#include "app/engine/almanac/planetary_tables.h"
+#include "app/engine/text/hour_texts.h"
+#include "app/engine/time/date_time_fields.h"
 #include "astro/calendar.h"
-#include "astro/errors.h"
-#include "astro/moon_phases.h"
-#include "astro/rise_set.h"
+#include "astro/delta_t.h"
 #include "astro/seasons.h"
 #include "italian_almanac_test.h"
 
@@ -14,70 +13,68 @@ namespace veltrano {
 namespace {
 
 using astro::EncodeDate;
+using astro::TDateTime;
 
-// The almanac of the window's design site (41°48' N, 12°36' E) in Italian,
-// on the Italian zone rule, writing into a view that shows "old" everywhere.
-class AlmanacTest : public ItalianAlmanacTest {
-protected:
-    AlmanacTest() : ItalianAlmanacTest(QStringLiteral("+41:48:00"), QStringLiteral("+12:36:00"))
-    {
-        ShowOldEverywhere();
-    }
-    void AtSvalbard() { almanac_.site = SiteFromTexts(QStringLiteral("+78:00:00"), QStringLiteral("+15:00:00")); }
-    void ExpectSharedValuesMarked() const
-    {
-        EXPECT_EQ(almanac_.FirstHourStart.Hour, 99);
-        EXPECT_EQ(almanac_.DayHourMinutes, -1);
-        EXPECT_EQ(almanac_.NightHourMinutes, -1);
-    }
-};
-
-TEST_F(AlmanacTest, FullModeWritesEveryValueInTheOrderOfItsSteps)
+// An instant given on the clock of Rome (CET, +1 h in winter).
+TDateTime RomeWinterClock(int year, int month, int day, int hour, int minute, int second)
 {
-    view_.labels.clear();
-    almanac_.UpdateAlmanac(true, EncodeDate(2024, 1, 11));
-    const std::vector<std::string> order = {
-        "Luna", "LabelPercentualeLuna", "EtaLunare", "lunanuova", "primoquarto", "lunapiena",
-        "ultimoquarto", "fase", "albas", "tramontos", "culmines", "DurataGiorno", "duratanotte",
-        "LabelOraMagica", "labeloramagicanotte", "twilights", "primavera", "primavera1", "estate", "estate1",
-        "autunno", "autunno1", "inverno", "inverno1", "perielio", "apogeo", "Albal", "Culminel",
-        "tramontol"};
-    EXPECT_EQ(view_.writes, order);
-    EXPECT_EQ(view_.moonDate, EncodeDate(2024, 1, 11));
-    EXPECT_EQ(view_.Label(AlmanacLabel::LabelPercentualeLuna), QStringLiteral("0,5%"));
-    EXPECT_EQ(view_.Label(AlmanacLabel::EtaLunare), QStringLiteral("29,0 giorni"));
-    EXPECT_EQ(view_.Label(AlmanacLabel::lunanuova), QStringLiteral("11/01/24  12:57"));
-    EXPECT_EQ(view_.Label(AlmanacLabel::albas), QStringLiteral("07:36:13"));
-    EXPECT_EQ(view_.Label(AlmanacLabel::tramontos), QStringLiteral("16:58:38"));
-    EXPECT_EQ(view_.Label(AlmanacLabel::culmines), QStringLiteral("12:17:18"));
-    EXPECT_EQ(view_.Label(AlmanacLabel::DurataGiorno), QStringLiteral("9h 22m"));
-    EXPECT_EQ(view_.Label(AlmanacLabel::duratanotte), QStringLiteral("14h 37m"));
-    EXPECT_EQ(view_.Label(AlmanacLabel::LabelOraMagica), QStringLiteral("46,8 m"));
-    EXPECT_EQ(view_.Label(AlmanacLabel::labeloramagicanotte), QStringLiteral("73,1 m"));
-    EXPECT_EQ(almanac_.FirstHourStart.Hour, 7);
-    EXPECT_EQ(almanac_.FirstHourStart.Minute, 36);
-    EXPECT_EQ(almanac_.DayHourMinutes, 562.0 / 12);
-    EXPECT_EQ(almanac_.NightHourMinutes, 877.0 / 12);
-    // Every value label that shows an instant has it told beside its text.
-    EXPECT_EQ(view_.instants.size(), 20u);
+    return EncodeDate(year, month, day) + (hour * 3600 + minute * 60 + second) / 86400.0;
 }
 
-TEST_F(AlmanacTest, HoursOnlyModeSetsTheSharedValuesAndTouchesNoLabel)
+// The almanac of the window's design site (41°48' N, 12°36' E) on the
+// Italian zone rule.
+class AlmanacTest : public ItalianAlmanacTest {
+protected:
+    AlmanacTest() : ItalianAlmanacTest(QStringLiteral("+41:48:00"), QStringLiteral("+12:36:00")) {}
+    void AtSvalbard() { almanac_.site = SiteFromTexts(QStringLiteral("+78:00:00"), QStringLiteral("+15:00:00")); }
+};
+
+TEST_F(AlmanacTest, ADayHasEveryValueInEachOfItsTimeScales)
 {
-    almanac_.UpdateAlmanac(true, EncodeDate(2024, 1, 11));
-    const HourMinute first = almanac_.FirstHourStart;
-    const double day = almanac_.DayHourMinutes;
-    const double night = almanac_.NightHourMinutes;
-    RecordingView other;
-    Almanac hoursOnly(other, formats_, zone_);
-    hoursOnly.site = almanac_.site;
-    hoursOnly.UpdateAlmanac(false, EncodeDate(2024, 1, 11));
-    EXPECT_TRUE(other.writes.empty());
-    EXPECT_FALSE(other.moonDate);
-    EXPECT_EQ(hoursOnly.FirstHourStart.Hour, first.Hour);
-    EXPECT_EQ(hoursOnly.FirstHourStart.Minute, first.Minute);
-    EXPECT_EQ(hoursOnly.DayHourMinutes, day);
-    EXPECT_EQ(hoursOnly.NightHourMinutes, night);
+    const DayRecord day = Day(EncodeDate(2024, 1, 11));
+    EXPECT_EQ(day.moonPicture, EncodeDate(2024, 1, 11));
+    EXPECT_NEAR(static_cast<double>(*day.litFraction), 0.005, 0.0005);
+    EXPECT_NEAR(static_cast<double>(*day.ageDays), 29.0, 0.05);
+    EXPECT_EQ(day.phaseWord, PhaseWord::NewMoon);
+
+    // The Sun's times: universal, and on the clock an hour later.
+    const SunDay& sun = *day.sun;
+    // Within the second the clock shows.
+    const auto second = [](TDateTime local, TDateTime shown) { return MinutesBetween(shown, local) * 60; };
+    EXPECT_NEAR(second(sun.rise.local, RomeWinterClock(2024, 1, 11, 7, 36, 13)), 0.5, 0.5);
+    EXPECT_NEAR(second(sun.set.local, RomeWinterClock(2024, 1, 11, 16, 58, 38)), 0.5, 0.5);
+    EXPECT_NEAR(second(sun.transit.local, RomeWinterClock(2024, 1, 11, 12, 17, 18)), 0.5, 0.5);
+    EXPECT_NEAR(MinutesBetween(sun.rise.instant, sun.rise.local), 60, 1e-6);
+    EXPECT_EQ(sun.day.minutes, 562);
+    EXPECT_EQ(sun.night.minutes, 877);
+    EXPECT_EQ(sun.day.HourMinutes(), 562.0 / 12);
+    EXPECT_EQ(sun.night.HourMinutes(), 877.0 / 12);
+    EXPECT_TRUE(sun.otherRises.empty());
+    EXPECT_TRUE(sun.otherSets.empty());
+
+    // The phase computed in dynamical time, shown through Delta T on the clock.
+    const DynamicalInstant& newMoon = *day.NextPhase(Phase::New);
+    EXPECT_EQ(newMoon.universal, astro::UniversalFromDynamical(newMoon.dynamical));
+    EXPECT_NEAR(newMoon.DeltaTSeconds(), 69.2, 0.5);
+    EXPECT_NEAR(MinutesBetween(newMoon.universal, newMoon.clock), 60, 1e-6);
+    EXPECT_NEAR(MinutesBetween(newMoon.clock, RomeWinterClock(2024, 1, 11, 12, 57, 0)), 0, 1);
+    for (const auto& phase : day.nextPhases) EXPECT_GE(phase->dynamical, EncodeDate(2024, 1, 11));
+    EXPECT_TRUE(day.twilights);
+    EXPECT_TRUE(day.moon);
+}
+
+TEST_F(AlmanacTest, TheHoursOfADayFollowFromItsSunriseAndLengths)
+{
+    const DayRecord day = Day(EncodeDate(2024, 1, 11));
+    const DayHours hours = almanac_.PlanetaryHoursOf(EncodeDate(2024, 1, 11));
+    ASSERT_TRUE(hours.hours);
+    ASSERT_EQ(hours.hours->size(), 24u);
+    EXPECT_FALSE(hours.missing);
+    // The first hour begins at the sunrise's minute (07:36:13), the thirteenth
+    // at the sunset's, the night's end at the next sunrise's.
+    EXPECT_NEAR(MinutesBetween(day.sun->rise.instant, hours.hours->front().Start), -13.5 / 60, 0.5 / 60);
+    EXPECT_NEAR(MinutesBetween(hours.hours->front().Start, (*hours.hours)[12].Start), 562, 1e-6);
+    EXPECT_NEAR(MinutesBetween((*hours.hours)[12].Start, hours.hours->back().End), 877, 1e-6);
 }
 
 // Each call reads the zone's rule once, for all its conversions; a change
@@ -94,119 +91,105 @@ TEST_F(AlmanacTest, EachCallReadsTheZoneOnceAndTheNextCallSeesAChange)
         mutable int reads = 0;
     } zone;
     zone.rule = ZoneRuleNamed("CET-1CEST,M3.5.0,M10.5.0/3");
-    RecordingView view;
-    Almanac almanac(view, formats_, zone);
+    Almanac almanac(formats_, zone);
     almanac.site = almanac_.site;
-    almanac.UpdateAlmanac(true, EncodeDate(2024, 1, 11));
+    DayRecord rome;
+    almanac.ComputeDay(EncodeDate(2024, 1, 11), rome);
     EXPECT_EQ(zone.reads, 1);
-    EXPECT_EQ(view.Label(AlmanacLabel::albas), QStringLiteral("07:36:13"));
-    almanac.FillPlanetaryHours(EncodeDate(2024, 1, 11));
+    const WeekHours romeWeek = almanac.Week(EncodeDate(2024, 1, 11));
     EXPECT_EQ(zone.reads, 2);
-    EXPECT_EQ(view.Cell(AlmanacGrid::Pianeti, 1, 1), QStringLiteral("07:36 Luna"));
 
     zone.rule = ZoneRuleNamed("GMT0");
-    almanac.UpdateAlmanac(true, EncodeDate(2024, 1, 11));
-    EXPECT_EQ(view.Label(AlmanacLabel::albas), QStringLiteral("06:36:13"));
-    almanac.FillPlanetaryHours(EncodeDate(2024, 1, 11));
-    EXPECT_EQ(view.Cell(AlmanacGrid::Pianeti, 1, 1), QStringLiteral("06:36 Luna"));
+    DayRecord london;
+    almanac.ComputeDay(EncodeDate(2024, 1, 11), london);
+    EXPECT_NEAR(MinutesBetween(london.sun->rise.local, rome.sun->rise.local), 60, 1e-6);
+    const WeekHours londonWeek = almanac.Week(EncodeDate(2024, 1, 11));
+    EXPECT_NEAR(romeWeek.days[0].hours->front().ClockStartMinutes -
+                    londonWeek.days[0].hours->front().ClockStartMinutes,
+                60, 1e-9);
 }
 
 struct PhaseWordCase {
     int year, month, day;
-    const char* word;  // "": the day has no word
+    PhaseWord word;
 };
 
-class PhaseWord : public AlmanacTest, public ::testing::WithParamInterface<PhaseWordCase> {};
+class PhaseWordTest : public AlmanacTest, public ::testing::WithParamInterface<PhaseWordCase> {};
 
-TEST_P(PhaseWord, FollowsTheFourTestsInOrder)
+TEST_P(PhaseWordTest, FollowsTheFourTestsInOrder)
 {
     const PhaseWordCase& c = GetParam();
-    almanac_.UpdateAlmanac(true, EncodeDate(2024, 1, 25));  // a day shown before: "Luna piena"
-    almanac_.UpdateAlmanac(true, EncodeDate(c.year, c.month, c.day));
-    EXPECT_EQ(view_.Label(AlmanacLabel::fase), QString::fromUtf8(c.word));
+    Day(EncodeDate(2024, 1, 25));  // a day computed before: "Luna piena"
+    EXPECT_EQ(Day(EncodeDate(c.year, c.month, c.day)).phaseWord, c.word);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Days, PhaseWord,
+    Days, PhaseWordTest,
     ::testing::Values(
-        PhaseWordCase{2024, 1, 11, "Luna nuova"},  // new moon at 11:58 of the day
-        PhaseWordCase{2024, 1, 25, "Luna piena"},  // full moon at 17:55 of the day
-        PhaseWordCase{2024, 1, 15, "Crescente"},
-        PhaseWordCase{2024, 2, 1, "Calante"},
+        PhaseWordCase{2024, 1, 11, PhaseWord::NewMoon},   // new moon at 11:58 of the day
+        PhaseWordCase{2024, 1, 25, PhaseWord::FullMoon},  // full moon at 17:55 of the day
+        PhaseWordCase{2024, 1, 15, PhaseWord::Waxing},
+        PhaseWordCase{2024, 2, 1, PhaseWord::Waning},
         // new moon at 23:59 the day before on Rome's clock: the least lit of
         // three days, and no phase instant on the day: the Moon draws away
         // from the Sun, whatever a day before showed
-        PhaseWordCase{2024, 2, 10, "Crescente"},
-        PhaseWordCase{2027, 1, 8, "Crescente"},
+        PhaseWordCase{2024, 2, 10, PhaseWord::Waxing},
+        PhaseWordCase{2027, 1, 8, PhaseWord::Waxing},
         // full moon at 23:49 the day before: the most lit of three days
-        PhaseWordCase{2024, 4, 24, "Calante"}));
+        PhaseWordCase{2024, 4, 24, PhaseWord::Waning}));
 
-TEST_F(AlmanacTest, SeasonsShowTheFirstInstantAtOrAfterTheDay)
+TEST_F(AlmanacTest, SeasonsAreTheFirstInstantAtOrAfterTheDay)
 {
-    // Each on Rome's clock: the equinox at 03:06 UT of the day.
-    almanac_.UpdateAlmanac(true, EncodeDate(2024, 3, 20));
-    EXPECT_EQ(view_.Label(AlmanacLabel::primavera), QStringLiteral("20 marzo 2024  04:06"));
-    EXPECT_EQ(view_.Label(AlmanacLabel::primavera1), view_.Label(AlmanacLabel::primavera));
-    EXPECT_EQ(view_.Label(AlmanacLabel::estate), QStringLiteral("20 giugno 2024  22:50"));
+    // The equinox at 03:06 UT of the day.
+    DayRecord day = Day(EncodeDate(2024, 3, 20));
+    EXPECT_EQ(DateTimeToDate(day.Season(SeasonStart::MarchEquinox)->universal), QDate(2024, 3, 20));
+    EXPECT_EQ(DateTimeToDate(day.Season(SeasonStart::JuneSolstice)->universal), QDate(2024, 6, 20));
 
-    almanac_.UpdateAlmanac(true, EncodeDate(2024, 3, 21));  // the day after it
-    EXPECT_EQ(view_.Label(AlmanacLabel::primavera), QStringLiteral("20 marzo 2025  10:01"));
-    EXPECT_EQ(view_.instants.at(AlmanacLabel::primavera), astro::SeasonStartTime(2025, astro::Spring));
+    day = Day(EncodeDate(2024, 3, 21));  // the day after it
+    EXPECT_EQ(day.Season(SeasonStart::MarchEquinox)->dynamical, astro::SeasonStartTime(2025, astro::Spring));
 
-    almanac_.UpdateAlmanac(true, EncodeDate(2024, 12, 25));  // after the December solstice
-    EXPECT_EQ(view_.Label(AlmanacLabel::inverno), QStringLiteral("21 dicembre 2025  16:03"));
-    EXPECT_EQ(view_.Label(AlmanacLabel::inverno1), view_.Label(AlmanacLabel::inverno));
-    for (const AlmanacLabel label : {AlmanacLabel::primavera, AlmanacLabel::estate, AlmanacLabel::autunno})
-        EXPECT_TRUE(view_.Label(label).contains(QStringLiteral("2025"))) << ControlName(label);
+    day = Day(EncodeDate(2024, 12, 25));  // after the December solstice
+    for (const auto& season : day.seasons) EXPECT_EQ(DecodeDateTime(season->clock).Year, 2025);
+    EXPECT_EQ(DateTimeToDate(day.Season(SeasonStart::DecemberSolstice)->clock), QDate(2025, 12, 21));
 }
 
 TEST_F(AlmanacTest, PerihelionIsInEarlyJanuary)
 {
-    almanac_.UpdateAlmanac(true, EncodeDate(2024, 1, 1));
-    DateTimeFields f = DecodeDateTime(view_.instants.at(AlmanacLabel::perielio));
+    DateTimeFields f = DecodeDateTime(Day(EncodeDate(2024, 1, 1)).perihelion->universal);
     EXPECT_EQ(f.Year, 2024);
     EXPECT_EQ(f.Month, 1);
     EXPECT_LE(f.Day, 5);
-    almanac_.UpdateAlmanac(true, EncodeDate(2024, 1, 11));
-    f = DecodeDateTime(view_.instants.at(AlmanacLabel::perielio));
+    f = DecodeDateTime(Day(EncodeDate(2024, 1, 11)).perihelion->clock);
     EXPECT_EQ(f.Year, 2025);
-    EXPECT_EQ(view_.Label(AlmanacLabel::perielio), QStringLiteral("04/01/25  14:27"));
+    EXPECT_EQ(f.Month, 1);
+    EXPECT_EQ(f.Day, 4);
 }
 
 // At 78° N in June the Sun does not set: its rising and setting and what is
-// built from them are told missing, and every other value is shown.
-TEST_F(AlmanacTest, APolarDayTellsWhatIsMissingAndShowsTheRest)
+// built from them are recorded missing, and every other value is there.
+TEST_F(AlmanacTest, APolarDayRecordsWhatIsMissingAndHasTheRest)
 {
     AtSvalbard();
-    MarkSharedValues();
-    almanac_.UpdateAlmanac(true, EncodeDate(2024, 6, 21));
-    EXPECT_EQ(view_.writes.back().substr(view_.writes.back().size() - 9), "tramontol");  // the last step ran
-    for (const AlmanacLabel label : {AlmanacLabel::albas, AlmanacLabel::tramontos, AlmanacLabel::DurataGiorno,
-                                     AlmanacLabel::duratanotte, AlmanacLabel::LabelOraMagica,
-                                     AlmanacLabel::labeloramagicanotte}) {
-        EXPECT_EQ(view_.missing.at(label), MissingReason::AlwaysAbove) << ControlName(label);
-        EXPECT_EQ(view_.Label(label), Old) << ControlName(label);
-    }
-    for (const AlmanacLabel label : {AlmanacLabel::culmines, AlmanacLabel::primavera, AlmanacLabel::perielio,
-                                     AlmanacLabel::apogeo, AlmanacLabel::fase})
-        EXPECT_NE(view_.Label(label), Old) << ControlName(label);
-    ExpectSharedValuesMarked();
-    EXPECT_FALSE(almanac_.sharedValuesKnown);
-    EXPECT_EQ(almanac_.hoursMissing, MissingReason::AlwaysAbove);
+    const DayRecord day = Day(EncodeDate(2024, 6, 21));
+    for (const std::optional<MissingReason>& missing :
+         {day.sun->rise.missing, day.sun->set.missing, day.sun->day.missing, day.sun->night.missing})
+        EXPECT_EQ(missing, MissingReason::AlwaysAbove);
+    EXPECT_FALSE(day.sun->transit.missing);
+    EXPECT_TRUE(day.moon && day.perihelion && day.apogee && day.phaseWord && day.Season(SeasonStart::MarchEquinox));
 
-    almanac_.UpdateAlmanac(false, EncodeDate(2024, 6, 21));
-    ExpectSharedValuesMarked();
+    const DayHours hours = almanac_.PlanetaryHoursOf(EncodeDate(2024, 6, 21));
+    EXPECT_FALSE(hours.hours);
+    EXPECT_EQ(hours.missing, MissingReason::AlwaysAbove);
 }
 
 // The week in which the polar day begins: the days before it have their
-// hours, the days in it an empty column.
-TEST_F(AlmanacTest, AWeekIntoThePolarDayFillsTheDaysThatHaveHours)
+// hours, the days in it none.
+TEST_F(AlmanacTest, AWeekIntoThePolarDayHasTheHoursOfTheDaysThatHaveThem)
 {
     AtSvalbard();
-    RecordingView scratch;
-    Almanac probe(scratch, formats_, zone_);
+    Almanac probe(formats_, zone_);
     probe.site = almanac_.site;
-    astro::TDateTime monday = EncodeDate(2024, 4, 1);
+    TDateTime monday = EncodeDate(2024, 4, 1);
     int first = 0;  // the first column without hours
     for (; first == 0; monday += 7) {
         ASSERT_LT(monday, EncodeDate(2024, 6, 1));
@@ -216,80 +199,68 @@ TEST_F(AlmanacTest, AWeekIntoThePolarDayFillsTheDaysThatHaveHours)
     monday -= 7;
     ASSERT_GT(first, 1);
 
-    almanac_.FillPlanetaryHours(monday + 6);
-    for (int c = 1; c <= 7; ++c) {
-        EXPECT_FALSE(view_.Cell(AlmanacGrid::Pianeti, c, 0).isEmpty());
-        EXPECT_FALSE(view_.Cell(AlmanacGrid::Proprieta, c, 0).isEmpty());
-        EXPECT_EQ(view_.Cell(AlmanacGrid::Pianeti, c, 1).isEmpty(), c >= first) << c;
-    }
-    EXPECT_EQ(view_.Cell(AlmanacGrid::Pianeti, 0, 24), QStringLiteral("24"));
+    const WeekHours week = almanac_.Week(monday + 6);
+    EXPECT_EQ(week.monday, monday);
+    for (int c = 1; c <= 7; ++c) EXPECT_EQ(week.days[static_cast<std::size_t>(c - 1)].hours.has_value(), c < first) << c;
 }
 
-TEST_F(AlmanacTest, ASundayShowsTheWeekFromTheMondayBefore)
+TEST_F(AlmanacTest, ASundayBelongsToTheWeekFromTheMondayBefore)
 {
-    almanac_.FillPlanetaryHours(EncodeDate(2024, 1, 14));
-    EXPECT_EQ(view_.widths.at({AlmanacGrid::Pianeti, 0}), 20);
-    EXPECT_EQ(view_.Cell(AlmanacGrid::Pianeti, 0, 0), QString());
-    EXPECT_EQ(view_.Cell(AlmanacGrid::Pianeti, 1, 0), QStringLiteral("Lunedi 8"));
-    EXPECT_EQ(view_.Cell(AlmanacGrid::Pianeti, 7, 0), QStringLiteral("DOMENICA 14"));
-    EXPECT_EQ(view_.Cell(AlmanacGrid::Proprieta, 1, 0), QStringLiteral("Lunedi"));
-    EXPECT_EQ(view_.Cell(AlmanacGrid::Proprieta, 7, 0), QStringLiteral("DOMENICA"));
-    for (int r = 1; r <= 24; ++r)
-        EXPECT_EQ(view_.Cell(AlmanacGrid::Pianeti, 0, r), QString::number(r));
-    EXPECT_EQ(view_.Cell(AlmanacGrid::Pianeti, 1, 1), QStringLiteral("07:36 Luna"));
-    EXPECT_EQ(view_.Cell(AlmanacGrid::Pianeti, 1, 2), QStringLiteral("08:23 Saturno"));
-
-    // The shared values are left for the Monday after the week.
-    RecordingView other;
-    Almanac monday(other, formats_, zone_);
-    monday.site = almanac_.site;
-    monday.UpdateAlmanac(false, EncodeDate(2024, 1, 15));
-    EXPECT_EQ(almanac_.DayHourMinutes, monday.DayHourMinutes);
-    EXPECT_EQ(almanac_.NightHourMinutes, monday.NightHourMinutes);
-    EXPECT_EQ(almanac_.FirstHourStart.Minute, monday.FirstHourStart.Minute);
+    const WeekHours week = almanac_.Week(EncodeDate(2024, 1, 14));
+    EXPECT_EQ(week.monday, EncodeDate(2024, 1, 8));
+    for (std::size_t i = 0; i < 7; ++i)
+        EXPECT_EQ(week.days[i].date, QDate(2024, 1, 8).addDays(static_cast<qint64>(i)));
 }
 
 TEST_F(AlmanacTest, PlanetsFollowTheirCycleAcrossTheWeek)
 {
-    almanac_.FillPlanetaryHours(EncodeDate(2024, 1, 10));
-    const QStringList monday = {QStringLiteral("Luna"), QStringLiteral("Saturno"), QStringLiteral("Giove"),
-                                QStringLiteral("Marte"), QStringLiteral("Sole"), QStringLiteral("Venere"),
-                                QStringLiteral("Mercurio"), QStringLiteral("Luna")};
-    for (int r = 1; r <= 8; ++r)
-        EXPECT_TRUE(view_.Cell(AlmanacGrid::Pianeti, 1, r).endsWith(u' ' + monday[r - 1])) << r;
-    EXPECT_TRUE(view_.Cell(AlmanacGrid::Pianeti, 1, 24).endsWith(QStringLiteral(" Giove")));
-    EXPECT_TRUE(view_.Cell(AlmanacGrid::Pianeti, 2, 1).endsWith(QStringLiteral(" Marte")));
-    EXPECT_EQ(view_.Cell(AlmanacGrid::Pianeti, 3, 0), QStringLiteral("MERCOLEDI 10"));
-    // Each day begins with its ruler, which the cycle reaches after 24 hours.
-    for (int c = 1; c <= 7; ++c) {
-        const QString ruler = QString::fromLatin1(PlanetNames[DayRulers[static_cast<std::size_t>(c - 1)]]);
-        EXPECT_TRUE(view_.Cell(AlmanacGrid::Pianeti, c, 1).endsWith(u' ' + ruler)) << c;
+    const WeekHours week = almanac_.Week(EncodeDate(2024, 1, 10));
+    // Each day begins with its ruler, which the cycle of seven reaches after 24 hours.
+    for (std::size_t d = 0; d < 7; ++d) {
+        const DayHourList& hours = *week.days[d].hours;
+        EXPECT_EQ(hours.front().Planet, DayRulers[d]) << d;
+        for (std::size_t h = 1; h < hours.size(); ++h)
+            EXPECT_EQ(hours[h].Planet, (hours[h - 1].Planet + 1) % PlanetNames.size()) << d << ' ' << h;
+        if (d < 6) {
+            EXPECT_EQ((hours.back().Planet + 1) % PlanetNames.size(), DayRulers[d + 1]);
+        }
     }
 }
 
-TEST_F(AlmanacTest, AWeekAcrossTwoMonthsShowsBothMonthsDays)
+// The week's grids as the window and the text report show them.
+TEST_F(AlmanacTest, TheWeeksGridsNameTheDaysAndTheHours)
 {
-    almanac_.FillPlanetaryHours(EncodeDate(2024, 7, 31));
+    const TDateTime sunday = EncodeDate(2024, 1, 14);
+    const WeekHours week = almanac_.Week(sunday);
+    const TextGrid hours = WeekHoursGrid(week, sunday);
+    EXPECT_EQ(hours.Cell(0, 0), QString());
+    EXPECT_EQ(hours.Cell(1, 0), QStringLiteral("Lunedi 8"));
+    EXPECT_EQ(hours.Cell(7, 0), QStringLiteral("DOMENICA 14"));
+    for (int r = 1; r <= 24; ++r) EXPECT_EQ(hours.Cell(0, r), QString::number(r));
+    EXPECT_EQ(hours.Cell(1, 1), QStringLiteral("07:36 Luna"));
+    EXPECT_EQ(hours.Cell(1, 2), QStringLiteral("08:23 Saturno"));
+
+    const TDateTime wednesday = EncodeDate(2024, 7, 31);
+    const TextGrid acrossMonths = WeekHoursGrid(almanac_.Week(wednesday), wednesday);
     const QStringList headers = {QStringLiteral("Lunedi 29"), QStringLiteral("Martedi 30"),
                                  QStringLiteral("MERCOLEDI 31"), QStringLiteral("Giovedi 1"),
                                  QStringLiteral("Venerdi 2"), QStringLiteral("Sabato 3"),
                                  QStringLiteral("Domenica 4")};
-    for (int c = 1; c <= 7; ++c) EXPECT_EQ(view_.Cell(AlmanacGrid::Pianeti, c, 0), headers[c - 1]);
-}
+    for (int c = 1; c <= 7; ++c) EXPECT_EQ(acrossMonths.Cell(c, 0), headers[c - 1]);
 
-TEST_F(AlmanacTest, PropertiesGiveEachWeekdaysPlanetMetalAndColour)
-{
-    almanac_.FillProperties();
-    EXPECT_EQ(view_.Cell(AlmanacGrid::Proprieta, 0, 1), QStringLiteral("Pianeta"));
-    EXPECT_EQ(view_.Cell(AlmanacGrid::Proprieta, 0, 2), QStringLiteral("Metallo"));
-    EXPECT_EQ(view_.Cell(AlmanacGrid::Proprieta, 0, 3), QStringLiteral("Colore"));
+    const TextGrid properties = PropertiesGrid(week.monday, sunday);
+    EXPECT_EQ(properties.Cell(1, 0), QStringLiteral("Lunedi"));
+    EXPECT_EQ(properties.Cell(7, 0), QStringLiteral("DOMENICA"));
+    EXPECT_EQ(properties.Cell(0, 1), QStringLiteral("Pianeta"));
+    EXPECT_EQ(properties.Cell(0, 2), QStringLiteral("Metallo"));
+    EXPECT_EQ(properties.Cell(0, 3), QStringLiteral("Colore"));
     const char* expected[7][3] = {{"Luna", "Argento", "Bianco"},  {"Marte", "Ferro", "Rosso"},
                                   {"Mercurio", "Mercurio", "Porpora"}, {"Giove", "Stagno", "Blu"},
                                   {"Venere", "Rame", "Verde"},    {"Saturno", "Piombo", "Nero"},
                                   {"Sole", "Oro", "Giallo"}};
     for (int c = 1; c <= 7; ++c)
         for (int r = 1; r <= 3; ++r)
-            EXPECT_EQ(view_.Cell(AlmanacGrid::Proprieta, c, r), QString::fromLatin1(expected[c - 1][r - 1]));
+            EXPECT_EQ(properties.Cell(c, r), QString::fromLatin1(expected[c - 1][r - 1]));
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 
 #include <QDateTime>
 
-#include "app/engine/almanac.h"
-#include "app/engine/almanac_range.h"
-#include "app/engine/date_time_fields.h"
+#include "app/engine/almanac/almanac.h"
+#include "app/engine/almanac/almanac_range.h"
+#include "app/engine/time/date_time_fields.h"
 #include "astro/errors.h"
 #include "astro/moon_phases.h"
 #include "italian_almanac_test.h"
@@ -19,23 +19,27 @@ protected:
     AlmanacDates() : ItalianAlmanacTest(QStringLiteral("+41:48:00"), QStringLiteral("+12:36:00")) {}
 
     // What the window computes for a selected day.
-    void Refresh(const QDate& date)
+    DayRecord Refresh(const QDate& date)
     {
         const astro::TDateTime day = DateToDateTime(date);
-        almanac_.UpdateAlmanac(true, day);
-        almanac_.FillPlanetaryHours(day);
+        DayRecord record = Day(day);
+        almanac_.Week(day);
+        return record;
     }
 };
 
 TEST_F(AlmanacDates, EveryDayNearBothEndsOfTheRangeComputes)
 {
-    for (int back = 0; back < 40; ++back) {
+    DayRecord last;
+    for (int back = 39; back >= 0; --back) {
         const QDate date = LastAlmanacDate().addDays(-back);
-        EXPECT_NO_THROW(Refresh(date)) << date.toString(Qt::ISODate).toStdString();
+        EXPECT_NO_THROW(last = Refresh(date)) << date.toString(Qt::ISODate).toStdString();
     }
     // The last equinox, on the clock through the Delta T of that far year:
     // some two and a half days.
-    EXPECT_EQ(view_.Label(AlmanacLabel::primavera), QStringLiteral("17 marzo 9999  15:30"));
+    const DynamicalInstant& equinox = *last.Season(SeasonStart::MarchEquinox);
+    EXPECT_NEAR(equinox.DeltaTSeconds() / 86400, 2.5, 0.1);
+    EXPECT_EQ(Text(last, DayValue::MarchEquinox), QStringLiteral("17 marzo 9999  15:30"));
     for (int ahead = 0; ahead < 40; ++ahead) {
         const QDate date = FirstAlmanacDate().addDays(ahead);
         EXPECT_NO_THROW(Refresh(date)) << date.toString(Qt::ISODate).toStdString();
@@ -51,13 +55,14 @@ TEST_F(AlmanacDates, TheDayAfterTheLastCannotBeComputed)
 TEST_F(AlmanacDates, ADayBefore1900ShowsItsOwnTimes)
 {
     const FixedZoneRuleSource utc(ZoneRuleNamed("UTC0"));
-    Almanac almanac(view_, formats_, utc);
+    Almanac almanac(formats_, utc);
     almanac.site = almanac_.site;
-    almanac.UpdateAlmanac(true, DateToDateTime(QDate(1899, 6, 21)));
-    EXPECT_EQ(view_.Label(AlmanacLabel::albas).left(3), QStringLiteral("03:"));
-    EXPECT_EQ(view_.Label(AlmanacLabel::tramontos).left(3), QStringLiteral("18:"));
-    EXPECT_EQ(view_.Label(AlmanacLabel::DurataGiorno), QStringLiteral("15h 13m"));
-    EXPECT_EQ(DateTimeToDate(view_.instants[AlmanacLabel::albas]), QDate(1899, 6, 21));
+    DayRecord day;
+    almanac.ComputeDay(DateToDateTime(QDate(1899, 6, 21)), day);
+    EXPECT_EQ(DecodeDateTime(day.sun->rise.local).Hour, 3);
+    EXPECT_EQ(DecodeDateTime(day.sun->set.local).Hour, 18);
+    EXPECT_EQ(day.sun->day.minutes, 15 * 60 + 13);
+    EXPECT_EQ(DateTimeToDate(day.sun->rise.instant), QDate(1899, 6, 21));
 }
 
 // New moons one lunation apart, read from their shown fields, across the epoch.

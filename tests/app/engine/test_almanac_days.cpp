@@ -1,6 +1,6 @@
 // One Almanac asked about day after day gives what a fresh Almanac gives for
-// each day alone: every text, every instant to the last bit, every missing
-// value and the shared values, also across changes of the site.
+// each day alone: every value and instant to the last bit, every missing
+// value and the week's hours, also across changes of the site.
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/engine/almanac.h"
-#include "app/engine/local_time.h"
+#include "app/engine/almanac/almanac.h"
+#include "app/engine/time/local_time.h"
 #include "astro/apsides.h"
 #include "astro/calendar.h"
 #include "astro/errors.h"
@@ -25,38 +25,67 @@ using astro::TDateTime;
 
 std::string Bits(double x) { return std::to_string(std::bit_cast<std::uint64_t>(x)); }
 
-// Every write of the engine, in order, as one line each.
-class TraceView : public AlmanacView {
+// Every value of a day and of its week, one line each, instants to the bit.
+class Trace {
 public:
-    void SetMoonDate(TDateTime date) override { lines.push_back("Luna " + Bits(date)); }
-    void SetLabel(AlmanacLabel label, const QString& text) override
+    void Add(const std::string& line) { lines.push_back(line); }
+    void Event(const char* name, const ClockedEvent& e)
     {
-        lines.push_back(std::string(ControlName(label)) + " = " + text.toStdString());
+        Add(std::string(name) + (e.missing ? " missing " + std::to_string(static_cast<int>(*e.missing))
+                                           : " " + Bits(e.instant) + " " + Bits(e.local)));
     }
-    void SetCell(AlmanacGrid grid, int column, int row, const QString& text) override
+    void Instant(const char* name, const std::optional<DynamicalInstant>& t)
     {
-        lines.push_back("cell " + std::to_string(static_cast<int>(grid)) + " " +
-                        std::to_string(column) + " " + std::to_string(row) + " = " +
-                        text.toStdString());
+        if (t) Add(std::string(name) + " " + Bits(t->dynamical) + " " + Bits(t->universal) + " " + Bits(t->clock));
     }
-    void SetColumnWidth(AlmanacGrid grid, int column, int width) override
+    void Length(const char* name, const DayLength& l)
     {
-        lines.push_back("width " + std::to_string(static_cast<int>(grid)) + " " +
-                        std::to_string(column) + " " + std::to_string(width));
+        Add(std::string(name) + (l.minutes ? " " + std::to_string(*l.minutes)
+                                           : " missing " + std::to_string(static_cast<int>(*l.missing))));
     }
-    void SetInstant(AlmanacLabel label, TDateTime universal) override
+    void Day(const DayRecord& d)
     {
-        lines.push_back(std::string(ControlName(label)) + " at " + Bits(universal));
-        instants[static_cast<std::size_t>(label)] = universal;
+        if (d.moonPicture) Add("picture " + Bits(*d.moonPicture));
+        for (const auto& x : {d.litFraction, d.ageDays, d.phaseAngle})
+            if (x) Add("moon " + Bits(static_cast<double>(*x)));
+        for (const auto& t : d.nextPhases) Instant("phase", t);
+        if (d.phaseWord) Add("word " + std::to_string(static_cast<int>(*d.phaseWord)));
+        if (d.sun) {
+            Event("sunrise", d.sun->rise);
+            Event("transit", d.sun->transit);
+            Event("sunset", d.sun->set);
+            for (const ClockedEvent& e : d.sun->otherRises) Event("other rise", e);
+            for (const ClockedEvent& e : d.sun->otherSets) Event("other set", e);
+            Length("day", d.sun->day);
+            Length("night", d.sun->night);
+        }
+        if (d.twilights)
+            for (const Twilight* t : {&d.twilights->civil, &d.twilights->nautical, &d.twilights->astronomical}) {
+                Event("dawn", t->dawn);
+                Event("dusk", t->dusk);
+            }
+        for (const auto& t : d.seasons) Instant("season", t);
+        Instant("perihelion", d.perihelion);
+        Instant("apogee", d.apogee);
+        if (d.moon) {
+            Event("moonrise", d.moon->rise);
+            Event("moon transit", d.moon->transit);
+            Event("moonset", d.moon->set);
+        }
     }
-    void SetMissing(AlmanacLabel label, MissingReason reason) override
+    void Week(const WeekHours& week)
     {
-        lines.push_back(std::string(ControlName(label)) + " missing " +
-                        std::to_string(static_cast<int>(reason)));
+        for (const DayHours& day : week.days) {
+            Add("hours " + day.date.toString(Qt::ISODate).toStdString() + " " +
+                std::to_string(day.missing ? static_cast<int>(*day.missing) : -1));
+            if (day.hours)
+                for (const PlanetaryHour& h : *day.hours)
+                    Add(std::to_string(h.Number) + " " + std::to_string(h.Planet) + " " + Bits(h.Start) + " " +
+                        Bits(h.End) + " " + Bits(h.ClockStartMinutes) + " " + Bits(h.ClockEndMinutes));
+        }
     }
 
     std::vector<std::string> lines;
-    std::array<TDateTime, AlmanacLabelCount> instants{};
 };
 
 // The first line that differs, with its number, or "" when both are the same.
@@ -86,42 +115,32 @@ protected:
     AlmanacDays() : formats_(LocaleFormats::FromLocale(QLocale(QLocale::Italian, QLocale::Italy))) {}
 
     // One day as a run over days asks for it: the full almanac, then its week.
-    void Day(Almanac& almanac, TraceView& view, TDateTime D, bool week)
+    static void Day(Almanac& almanac, Trace& trace, TDateTime D, bool week)
     {
+        DayRecord record;
         try {
-            almanac.UpdateAlmanac(true, D);
-            Shared(almanac, view);
-            if (week) almanac.FillPlanetaryHours(D);
+            almanac.ComputeDay(D, record);
+            if (week) trace.Week(almanac.Week(D));
         } catch (const astro::Exception& e) {
-            view.lines.push_back(std::string("error ") + e.what());
+            trace.Add(std::string("error ") + e.what());
         }
-        Shared(almanac, view);
-    }
-    static void Shared(const Almanac& almanac, TraceView& view)
-    {
-        view.lines.push_back("shared " + std::to_string(almanac.sharedValuesKnown) + " " +
-                             std::to_string(almanac.FirstHourStart.Hour) + ":" +
-                             std::to_string(almanac.FirstHourStart.Minute) + " " +
-                             Bits(almanac.FirstHourInstant) + " " + Bits(almanac.DayHourMinutes) +
-                             " " + Bits(almanac.NightHourMinutes) + " " +
-                             std::to_string(almanac.hoursMissing ? int(*almanac.hoursMissing) : -1));
+        trace.Day(record);
     }
 
     // The days from first, each at the place that placeOf gives, computed by
-    // one reused Almanac and by a fresh Almanac per day, must write the same.
+    // one reused Almanac and by a fresh Almanac per day, must be the same.
     template <typename PlaceOf>
     void ExpectReuseChangesNothing(TDateTime first, int days, bool week, PlaceOf placeOf)
     {
-        TraceView reusedView;
         const FixedZoneRuleSource* zone = &Zone(placeOf(0));
-        // The zone is read at every conversion: one source whose rule follows the place.
+        // The zone is read at every call: one source whose rule follows the place.
         class FollowingZone : public ZoneRuleSource {
         public:
             std::optional<ZoneRule> ReadRule() const override { return (*current)->ReadRule(); }
             const FixedZoneRuleSource* const* current = nullptr;
         } followingZone;
         followingZone.current = &zone;
-        Almanac reused(reusedView, formats_, followingZone);
+        Almanac reused(formats_, followingZone);
 
         for (int i = 0; i < days; ++i) {
             const Place& place = placeOf(i);
@@ -130,23 +149,14 @@ protected:
             const Site site = SiteFromTexts(QString::fromLatin1(place.latitude),
                                             QString::fromLatin1(place.eastLongitude));
             reused.site = site;
-            const HourMinute keptFirst = reused.FirstHourStart;  // what a missing day keeps
-            const TDateTime keptInstant = reused.FirstHourInstant;
-            const double keptDay = reused.DayHourMinutes;
-            const double keptNight = reused.NightHourMinutes;
-            reusedView.lines.clear();
-            Day(reused, reusedView, D, week);
+            Trace reusedTrace;
+            Day(reused, reusedTrace, D, week);
 
-            TraceView freshView;
-            Almanac fresh(freshView, formats_, *zone);
+            Trace freshTrace;
+            Almanac fresh(formats_, *zone);
             fresh.site = site;
-            fresh.FirstHourStart = keptFirst;
-            fresh.FirstHourInstant = keptInstant;
-            fresh.DayHourMinutes = keptDay;
-            fresh.NightHourMinutes = keptNight;
-            Day(fresh, freshView, D, week);
-            ASSERT_EQ(FirstDifference(reusedView.lines, freshView.lines), "")
-                << place.name << " day " << i;
+            Day(fresh, freshTrace, D, week);
+            ASSERT_EQ(FirstDifference(reusedTrace.lines, freshTrace.lines), "") << place.name << " day " << i;
         }
     }
 
@@ -176,8 +186,7 @@ TEST_F(AlmanacDays, AYearWithItsWeeksIsTheSameDayByDayAtEachPlaceAndAcrossChange
 TEST_F(AlmanacDays, DaysWithoutHoursAreTheSameDayByDay)
 {
     zones_.reserve(2);
-    // Tromso into the polar night and out of it, with a day at Rome now and
-    // then: the days without hours keep the shared values as they were.
+    // Tromso into the polar night and out of it, with a day at Rome now and then.
     const TDateTime first = astro::EncodeDate(2024, 11, 20);
     ExpectReuseChangesNothing(first, 70, true, [&](int i) -> const Place& {
         return i % 10 == 9 ? Rome : Tromso;
@@ -189,9 +198,8 @@ TEST_F(AlmanacDays, DaysWithoutHoursAreTheSameDayByDay)
 // the universal day before it.
 TEST_F(AlmanacDays, AReusedAlmanacShowsTheInstantsOfTheAstronomy)
 {
-    TraceView view;
     const FixedZoneRuleSource zone(ZoneRuleNamed(Sydney.zone));
-    Almanac almanac(view, formats_, zone);
+    Almanac almanac(formats_, zone);
     almanac.site = SiteFromTexts(QString::fromLatin1(Sydney.latitude),
                                  QString::fromLatin1(Sydney.eastLongitude));
     const astro::Extended lat = almanac.site.SiteLatitude;
@@ -200,32 +208,30 @@ TEST_F(AlmanacDays, AReusedAlmanacShowsTheInstantsOfTheAstronomy)
     int sunrisesOfTheDayBefore = 0;
     for (int i = 0; i < 40; ++i) {
         const TDateTime D = first + i;
-        view.instants = {};
-        almanac.UpdateAlmanac(true, D);
-        almanac.FillPlanetaryHours(D);
-        const auto at = [&](AlmanacLabel label) { return view.instants[static_cast<std::size_t>(label)]; };
+        DayRecord day;
+        almanac.ComputeDay(D, day);
+        almanac.Week(D);
         const auto events = [&](bool sun) {
             astro::BodyTrack track(sun);
             return astro::EventsBetween(track, astro::Rising, UniversalFromLocal(D, zone),
                                         UniversalFromLocal(D + 1, zone), lat, lon);
         };
-        const auto expect = [&](AlmanacLabel label, const std::vector<TDateTime>& instants) {
-            const TDateTime t = at(label);
-            if (t == 0) return;  // none that day
+        const auto expect = [&](const char* name, const ClockedEvent& event, const std::vector<TDateTime>& instants) {
+            if (event.missing) return;  // none that day
             EXPECT_TRUE(std::any_of(instants.begin(), instants.end(),
-                                    [&](TDateTime e) { return Bits(e) == Bits(t); }))
-                << ControlName(label) << ' ' << i;
+                                    [&](TDateTime e) { return Bits(e) == Bits(event.instant); }))
+                << name << ' ' << i;
         };
         const astro::SpanEvents sun = events(true), moon = events(false);
-        expect(AlmanacLabel::albas, sun.Risings);
-        expect(AlmanacLabel::tramontos, sun.Settings);
-        expect(AlmanacLabel::culmines, sun.Transits);
-        expect(AlmanacLabel::Albal, moon.Risings);
-        expect(AlmanacLabel::Culminel, moon.Transits);
-        expect(AlmanacLabel::tramontol, moon.Settings);
-        if (std::floor(at(AlmanacLabel::albas)) == D - 1) ++sunrisesOfTheDayBefore;
-        EXPECT_EQ(at(AlmanacLabel::perielio), astro::EarthPerihelionAfter(D)) << i;
-        EXPECT_EQ(at(AlmanacLabel::apogeo), astro::LunarApogeeAfter(D)) << i;
+        expect("sunrise", day.sun->rise, sun.Risings);
+        expect("sunset", day.sun->set, sun.Settings);
+        expect("transit", day.sun->transit, sun.Transits);
+        expect("moonrise", day.moon->rise, moon.Risings);
+        expect("moon transit", day.moon->transit, moon.Transits);
+        expect("moonset", day.moon->set, moon.Settings);
+        if (std::floor(day.sun->rise.instant) == D - 1) ++sunrisesOfTheDayBefore;
+        EXPECT_EQ(day.perihelion->dynamical, astro::EarthPerihelionAfter(D)) << i;
+        EXPECT_EQ(day.apogee->dynamical, astro::LunarApogeeAfter(D)) << i;
     }
     EXPECT_EQ(sunrisesOfTheDayBefore, 40);
 }

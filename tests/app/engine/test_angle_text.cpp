@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/engine/angle_text.h"
-#include "app/engine/site.h"
+#include "app/engine/text/angle_text.h"
+#include "app/engine/almanac/site.h"
 #include "astro/errors.h"
 
 namespace veltrano {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "app/engine/day_lengths.h"
-#include "app/engine/hour_now_text.h"
-#include "app/engine/planetary_hours.h"
-#include "app/engine/zone_rule.h"
+#include "app/engine/almanac/day_lengths.h"
+#include "app/engine/text/day_texts.h"
+#include "app/engine/text/hour_now_text.h"
+#include "app/engine/text/hour_texts.h"
+#include "app/engine/almanac/planetary_hours.h"
+#include "app/engine/time/zone_rule.h"
 #include "astro/calendar.h"
 
 namespace veltrano {

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/engine/date_time_fields.h"
-#include "app/engine/error_text.h"
-#include "app/engine/locale_formats.h"
+#include "app/engine/time/date_time_fields.h"
+#include "app/engine/text/error_text.h"
+#include "app/engine/text/locale_formats.h"
 #include "astro/calendar.h"
 #include "astro/errors.h"
 

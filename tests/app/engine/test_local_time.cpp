@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/engine/local_time.h"
+#include "app/engine/time/local_time.h"
 #include "astro/calendar.h"
 
 namespace veltrano {

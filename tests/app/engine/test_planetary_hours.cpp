@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/engine/planetary_hours.h"
-#include "app/engine/planetary_tables.h"
+#include "app/engine/almanac/planetary_hours.h"
+#include "app/engine/almanac/planetary_tables.h"
+#include "app/engine/text/hour_texts.h"
 #include "astro/calendar.h"
 
 namespace veltrano {

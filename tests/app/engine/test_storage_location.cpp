@@ -7,7 +7,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "app/engine/storage_location.h"
+#include "app/engine/files/storage_location.h"
 
 namespace veltrano {
 namespace {

@@ -8,7 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "app/engine/stored_files.h"
+#include "app/engine/files/stored_files.h"
 #include "tests/app/full_disk.h"
 #include "tests/app/random_texts.h"
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/engine/twilights.h"
+#include "app/engine/almanac/twilights.h"
 #include "astro/calendar.h"
 #include "italian_almanac_test.h"
 
@@ -25,10 +25,11 @@ protected:
     }
     const Twilights& TwilightsOf(int year, int month, int day)
     {
-        almanac_.UpdateAlmanac(true, EncodeDate(year, month, day));
-        EXPECT_TRUE(view_.twilights);
-        return *view_.twilights;
+        day_ = Day(EncodeDate(year, month, day));
+        EXPECT_TRUE(day_.twilights);
+        return *day_.twilights;
     }
+    DayRecord day_;
 };
 
 // Seconds of a universal day.
@@ -84,7 +85,7 @@ TEST_F(TwilightsTest, ASummerNightInTheNorthHasNoDeepTwilight)
         EXPECT_EQ(deep->dawn.missing, Above);
         EXPECT_EQ(deep->dusk.missing, Above);
     }
-    EXPECT_FALSE(view_.missing.count(AlmanacLabel::albas));
+    EXPECT_FALSE(day_.sun->rise.missing);
 
     AtPlace("+69:39:00", "+18:57:00");  // Tromsø: the Sun does not set
     const Twilights& tromso = TwilightsOf(2024, 6, 21);
@@ -98,7 +99,7 @@ TEST_F(TwilightsTest, APolarNightStillHasItsTwilights)
 {
     AtPlace("+69:39:00", "+18:57:00");  // Tromsø: the Sun climbs to about -3°
     const Twilights& tromso = TwilightsOf(2024, 12, 21);
-    EXPECT_EQ(view_.missing.at(AlmanacLabel::albas), MissingReason::AlwaysBelow);
+    EXPECT_EQ(day_.sun->rise.missing, MissingReason::AlwaysBelow);
     for (const Twilight* each : {&tromso.civil, &tromso.nautical, &tromso.astronomical}) {
         EXPECT_FALSE(each->dawn.missing);
         EXPECT_FALSE(each->dusk.missing);
@@ -106,13 +107,6 @@ TEST_F(TwilightsTest, APolarNightStillHasItsTwilights)
     }
     EXPECT_LT(tromso.astronomical.dawn.instant, tromso.nautical.dawn.instant);
     EXPECT_LT(tromso.nautical.dawn.instant, tromso.civil.dawn.instant);
-}
-
-TEST_F(TwilightsTest, TheHoursOnlyModeDoesNotComputeThem)
-{
-    almanac_.UpdateAlmanac(false, EncodeDate(2024, 3, 13));
-    EXPECT_FALSE(view_.twilights);
-    EXPECT_TRUE(view_.writes.empty());
 }
 
 }  // namespace

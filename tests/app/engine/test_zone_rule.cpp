@@ -17,8 +17,8 @@
 #include <QTemporaryDir>
 #include <QTimeZone>
 
-#include "app/engine/local_time.h"
-#include "app/engine/zone_rule.h"
+#include "app/engine/time/local_time.h"
+#include "app/engine/time/zone_rule.h"
 #include "astro/calendar.h"
 
 namespace veltrano {

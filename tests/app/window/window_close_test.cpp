@@ -9,7 +9,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include "app/engine/stored_files.h"
+#include "app/engine/files/stored_files.h"
 #include "tests/app/full_disk.h"
 #include "window_fixture.h"
 

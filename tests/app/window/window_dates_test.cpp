@@ -3,7 +3,7 @@
 
 #include <QCalendarWidget>
 
-#include "app/engine/almanac_range.h"
+#include "app/engine/almanac/almanac_range.h"
 #include "app/window/caption_label.h"
 #include "window_fixture.h"
 

@@ -19,7 +19,7 @@
 #include <QTime>
 #include <QTimeZone>
 
-#include "app/engine/date_time_fields.h"
+#include "app/engine/time/date_time_fields.h"
 #include "app/window/hour_now_watch.h"
 #include "app/window/hour_tray.h"
 #include "app/window/string_grid.h"

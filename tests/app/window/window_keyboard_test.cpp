@@ -17,7 +17,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "app/engine/almanac_range.h"
+#include "app/engine/almanac/almanac_range.h"
 #include "app/window/hyperlink_label.h"
 #include "app/window/string_grid.h"
 #include "fake_opener.h"

@@ -4,7 +4,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include "app/engine/stored_files.h"
+#include "app/engine/files/stored_files.h"
 #include "tests/app/random_texts.h"
 #include "window_fixture.h"
 

@@ -15,7 +15,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "app/engine/date_time_fields.h"
+#include "app/engine/time/date_time_fields.h"
 #include "app/window/gradient_strip.h"
 #include "app/window/string_grid.h"
 #include "app/window/tiled_picture.h"

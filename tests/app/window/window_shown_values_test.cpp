@@ -71,7 +71,8 @@ TEST_F(ShownValuesTest, EveryLabelAndCellReadsAsKept)
         for (const QDate& day : Days) {
             form.MonthCalendar1->setSelectedDate(day);
             all += QStringLiteral("== %1 %2\n").arg(QString::fromLatin1(place.zone), day.toString(Qt::ISODate));
-            all += Shown(form);
+            // The guide's link names the program's folder, a new one at each run.
+            all += Shown(form).replace(dir_.path(), QStringLiteral("<program folder>"));
         }
         form_.reset();
         ASSERT_TRUE(Errors().isEmpty()) << Errors().join(u'\n').toStdString();
@@ -87,7 +88,8 @@ TEST_F(ShownValuesTest, EveryLabelAndCellReadsAsKept)
     const QStringList expected = QString::fromUtf8(kept.readAll()).split(u'\n');
     const QStringList actual = all.split(u'\n');
     ASSERT_EQ(actual.size(), expected.size());
-    for (qsizetype i = 0; i < actual.size(); ++i) ASSERT_EQ(actual[i], expected[i]) << "line " << i + 1;
+    for (qsizetype i = 0; i < actual.size(); ++i)
+        ASSERT_EQ(actual[i].toStdString(), expected[i].toStdString()) << "line " << i + 1;
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <QTableView>
 #include <QTest>
 
-#include "app/engine/almanac_view.h"
+#include "app/window/value_controls.h"
 #include "app/window/caption_label.h"
 #include "app/window/string_grid.h"
 #include "astro/errors.h"
@@ -43,9 +43,9 @@ private:
 
 class StaleValuesTest : public WindowTest {
 protected:
-    CaptionLabel* Value(AlmanacLabel label) const
+    CaptionLabel* Value(const char* name) const
     {
-        return form_->findChild<CaptionLabel*>(QLatin1String(ControlName(label)));
+        return form_->findChild<CaptionLabel*>(QLatin1String(name));
     }
 
     // The next day, as a user picks it: the arrow key in the calendar.
@@ -83,10 +83,9 @@ TEST_F(StaleValuesTest, PolarDayAndNightShowWhyAndComputeTheRest)
         EXPECT_TRUE(Errors().isEmpty()) << Errors().join('\n').toStdString();
         const QString reason = QString::fromUtf8(c.reason);
         // The sunrise, the sunset and what is built on them.
-        for (AlmanacLabel label : {AlmanacLabel::albas, AlmanacLabel::tramontos, AlmanacLabel::DurataGiorno,
-                                   AlmanacLabel::LabelOraMagica}) {
+        for (const char* label : {"albas", "tramontos", "DurataGiorno", "LabelOraMagica"}) {
             CaptionLabel* value = Value(label);
-            SCOPED_TRACE(ControlName(label));
+            SCOPED_TRACE(label);
             EXPECT_TRUE(value->Caption() == Dash || value->Caption() == Dash + ' ' + reason)
                 << value->Caption().toStdString();
             EXPECT_EQ(value->toolTip().section(u'\n', 0, 0), reason);  // the twilights may follow
@@ -98,9 +97,8 @@ TEST_F(StaleValuesTest, PolarDayAndNightShowWhyAndComputeTheRest)
         // Beside the sunrise there is room for the reason.
         EXPECT_EQ(form.albas->Caption(), Dash + ' ' + reason);
         // Everything else is computed.
-        for (AlmanacLabel label : {AlmanacLabel::lunanuova, AlmanacLabel::perielio, AlmanacLabel::apogeo,
-                                   AlmanacLabel::primavera, AlmanacLabel::EtaLunare})
-            EXPECT_TRUE(Value(label)->Caption().contains(QRegularExpression("\\d\\d"))) << ControlName(label);
+        for (const char* label : {"lunanuova", "perielio", "apogeo", "primavera", "EtaLunare"})
+            EXPECT_TRUE(Value(label)->Caption().contains(QRegularExpression("\\d\\d"))) << label;
         // The day's column of hours is empty and says why.
         const int column = c.day.dayOfWeek();
         EXPECT_TRUE(form.Pianeti->Cell(column, 1).isEmpty());
@@ -133,11 +131,13 @@ TEST_F(StaleValuesTest, AFailedRefreshLeavesNoValueOfAnotherDay)
     zone.FailAtReading(1);
     NextDay();
     EXPECT_EQ(Errors(), QStringList{"The zone cannot be read."});
-    for (int i = 0; i < AlmanacLabelCount; ++i) {
-        const CaptionLabel* value = Value(static_cast<AlmanacLabel>(i));
-        EXPECT_EQ(value->Caption(), Dash) << ControlName(static_cast<AlmanacLabel>(i));
-        EXPECT_FALSE(value->toolTip().isEmpty());
-    }
+    for (const ValueControl& control : ValueControls)
+        for (const char* name : {control.label, control.shadow}) {
+            if (!name) continue;
+            const CaptionLabel* value = Value(name);
+            EXPECT_EQ(value->Caption(), Dash) << name;
+            EXPECT_FALSE(value->toolTip().isEmpty());
+        }
     EXPECT_TRUE(form.Luna->isHidden());
     EXPECT_EQ(FilledHourCells(), 0);
     for (int column = 1; column < 8; ++column) EXPECT_TRUE(form.Proprieta->Cell(column, 0).isEmpty());

@@ -10,9 +10,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-#include "app/engine/date_time_fields.h"
-#include "app/engine/day_lengths.h"
-#include "app/engine/planetary_tables.h"
+#include "app/engine/time/date_time_fields.h"
+#include "app/engine/text/day_texts.h"
+#include "app/engine/almanac/planetary_tables.h"
 #include "app/window/caption_label.h"
 #include "app/window/design_fonts.h"
 #include "app/window/hyperlink_label.h"

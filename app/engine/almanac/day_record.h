@@ -1,0 +1,89 @@
+#pragma once
+
+// One local day of the almanac as values. Every instant is a TDateTime (days
+// since 1899-12-30 00:00) in the time scale its name says: universal (UT),
+// dynamical (TT, universal plus Delta T), or the clock of the zone in use.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "app/engine/almanac/planetary_hours.h"
+#include "app/engine/almanac/twilights.h"
+#include "astro/types.h"
+
+namespace veltrano {
+
+// An instant the astronomy computes in dynamical time: a phase of the Moon,
+// an equinox or solstice, the Earth's perihelion, the Moon's apogee.
+struct DynamicalInstant {
+    astro::TDateTime dynamical = 0;
+    astro::TDateTime universal = 0;  // dynamical less Delta T
+    astro::TDateTime clock = 0;      // universal on the zone's clock
+    double DeltaTSeconds() const { return (dynamical - universal) * 86400; }
+};
+
+// A length of daylight or of night: the real time in whole minutes between
+// the clock's minutes of its two events, or why it has none.
+struct DayLength {
+    std::optional<std::int32_t> minutes;
+    std::optional<MissingReason> missing;
+    // One of its twelve planetary hours, in minutes (it must have its minutes).
+    double HourMinutes() const { return static_cast<double>(static_cast<astro::Extended>(*minutes) / 12); }
+};
+
+// The Moon's phase as one word says it: on the day of a new or full moon, or
+// while its lit part grows or shrinks.
+enum class PhaseWord { Waxing, Waning, NewMoon, FullMoon };
+
+// The Sun's day. The sunset is the one that closes the daylight the sunrise
+// opened where that happens the same day; the day runs from the sunrise to
+// the first sunset after it, the night from there to the next sunrise.
+struct SunDay {
+    ClockedEvent rise, transit, set;
+    // The day's other risings and settings, beside the ones above.
+    std::vector<ClockedEvent> otherRises, otherSets;
+    DayLength day, night;
+};
+
+struct MoonEvents {
+    ClockedEvent rise, transit, set;
+};
+
+// In the order of astro::TMoonPhase.
+enum class Phase { New, FirstQuarter, Full, LastQuarter };
+// In the order of astro::Season.
+enum class SeasonStart { MarchEquinox, JuneSolstice, SeptemberEquinox, DecemberSolstice };
+
+// The almanac of a local day. The steps fill it in order; a step that fails
+// leaves its own value and every later one unset.
+struct DayRecord {
+    astro::TDateTime date = 0;  // the local date, 00:00
+
+    // The Moon at the date (00:00 read as universal time), as its picture shows it.
+    std::optional<astro::TDateTime> moonPicture;
+    std::optional<astro::Extended> litFraction;  // 0 to 1
+    std::optional<astro::Extended> ageDays;
+    std::optional<astro::Extended> phaseAngle;   // of the picture: near 0 full, near +-180 new, negative waning
+    std::array<std::optional<DynamicalInstant>, 4> nextPhases;  // by Phase, each the first after the date
+    std::optional<PhaseWord> phaseWord;
+
+    std::optional<SunDay> sun;
+    std::optional<Twilights> twilights;
+    std::array<std::optional<DynamicalInstant>, 4> seasons;  // by SeasonStart, each the next from the date
+    std::optional<DynamicalInstant> perihelion;
+    std::optional<DynamicalInstant> apogee;
+    std::optional<MoonEvents> moon;
+
+    const std::optional<DynamicalInstant>& NextPhase(Phase p) const
+    {
+        return nextPhases[static_cast<std::size_t>(p)];
+    }
+    const std::optional<DynamicalInstant>& Season(SeasonStart s) const
+    {
+        return seasons[static_cast<std::size_t>(s)];
+    }
+};
+
+}  // namespace veltrano

@@ -1,0 +1,92 @@
+#include "app/engine/text/hour_texts.h"
+
+#include "app/engine/almanac/planetary_tables.h"
+#include "app/engine/time/date_time_fields.h"
+
+namespace veltrano {
+
+namespace {
+
+// In the order of PlanetNames.
+constexpr std::array<const char*, 7> HourOfPlanet = {
+    "Ora della Luna", "Ora di Saturno", "Ora di Giove", "Ora di Marte",
+    "Ora del Sole",   "Ora di Venere",  "Ora di Mercurio"};
+static_assert(HourOfPlanet.size() == PlanetNames.size());
+
+// A number with a "0" in front when its text has one character.
+QString Padded(int n)
+{
+    const QString text = QString::number(n);
+    return text.size() == 1 ? u'0' + text : text;
+}
+
+// The weekday of each column, in capitals on the calendar's date.
+QString WeekdayName(int column, astro::TDateTime day, astro::TDateTime calendarDate)
+{
+    const QString name = QString::fromLatin1(DayNames[static_cast<std::size_t>(column - 1)]);
+    return day == calendarDate ? name.toUpper() : name;
+}
+
+}  // namespace
+
+QString HourName(const PlanetaryHour& hour)
+{
+    return QString::fromLatin1(HourOfPlanet.at(hour.Planet));
+}
+
+QString HourOfHalfText(const PlanetaryHour& hour, bool withNoun)
+{
+    return QStringLiteral("%1ª %2%3")
+        .arg(hour.Daytime() ? hour.Number : hour.Number - 12)
+        .arg(withNoun ? QStringLiteral("ora ") : QString())
+        .arg(hour.Daytime() ? QStringLiteral("diurna") : QStringLiteral("notturna"));
+}
+
+std::array<QString, PlanetaryHoursPerDay> HourStartTexts(const DayHourList& hours)
+{
+    std::array<QString, PlanetaryHoursPerDay> texts;
+    for (std::size_t i = 0; i < hours.size(); ++i) {
+        const HourMinute start = ShownClockMinute(hours[i].ClockStartMinutes);
+        texts[i] = Padded(start.Hour) + u':' + Padded(start.Minute);
+    }
+    return texts;
+}
+
+TextGrid::TextGrid(int columns, int rows)
+    : columns_(columns), rows_(rows), cells_(static_cast<std::size_t>(columns * rows))
+{
+}
+
+TextGrid WeekHoursGrid(const WeekHours& week, astro::TDateTime calendarDate)
+{
+    TextGrid grid(8, PlanetaryHoursPerDay + 1);
+    for (int r = 1; r <= PlanetaryHoursPerDay; ++r) grid.Set(0, r, QString::number(r));
+    for (int c = 1; c <= 7; ++c) {
+        const astro::TDateTime day = week.monday + (c - 1);
+        grid.Set(c, 0, WeekdayName(c, day, calendarDate) + u' ' + QString::number(DecodeDateTime(day).Day));
+        const DayHours& hours = week.days[static_cast<std::size_t>(c - 1)];
+        if (!hours.hours) continue;
+        const std::array<QString, PlanetaryHoursPerDay> starts = HourStartTexts(*hours.hours);
+        for (std::size_t i = 0; i < hours.hours->size(); ++i)
+            grid.Set(c, static_cast<int>(i) + 1,
+                     starts[i] + u' ' + QString::fromLatin1(PlanetNames[(*hours.hours)[i].Planet]));
+    }
+    return grid;
+}
+
+TextGrid PropertiesGrid(astro::TDateTime monday, astro::TDateTime calendarDate)
+{
+    TextGrid grid(8, 4);
+    for (int r = 1; r <= 3; ++r)
+        grid.Set(0, r, QString::fromLatin1(PropertyCaptions[static_cast<std::size_t>(r - 1)]));
+    for (std::size_t c = 1; c <= 7; ++c) {
+        const int column = static_cast<int>(c);
+        grid.Set(column, 0, WeekdayName(column, monday + static_cast<double>(c - 1), calendarDate));
+        grid.Set(column, 1, QString::fromLatin1(PlanetNames[DayRulers[c - 1]]));
+        grid.Set(column, 2, QString::fromLatin1(MetalsAndColours[2 * c - 2]));
+        grid.Set(column, 3, QString::fromLatin1(MetalsAndColours[2 * c - 1]));
+    }
+    return grid;
+}
+
+}  // namespace veltrano
