@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "app/engine/text/formatted_text.h"
 #include "app/cli/iso_time.h"
 #include "app/cli/json_report.h"
 #include "app/cli/reports.h"

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include "app/engine/text/formatted_text.h"
 #include "app/cli/reports.h"
 #include "app/engine/almanac/planetary_tables.h"
 #include "app/engine/text/captions.h"

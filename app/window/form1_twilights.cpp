@@ -6,6 +6,7 @@
 
 #include <QStringList>
 
+#include "app/engine/text/formatted_text.h"
 #include "app/engine/almanac/twilights.h"
 #include "app/engine/text/captions.h"
 #include "app/engine/text/missing_text.h"

@@ -1,5 +1,6 @@
 #include "app/engine/text/day_texts.h"
 
+#include "app/engine/text/formatted_text.h"
 #include "app/engine/text/twilight_events.h"
 
 namespace veltrano {

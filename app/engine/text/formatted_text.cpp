@@ -1,10 +1,11 @@
 // The number and date-time texts of the almanac, after the system's settings.
+#include "app/engine/text/formatted_text.h"
+
 #include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "app/engine/time/date_time_fields.h"
-#include "app/engine/text/locale_formats.h"
 #include "astro/fp_check.h"
 
 namespace veltrano {

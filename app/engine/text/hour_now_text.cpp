@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "app/engine/text/formatted_text.h"
 #include "app/engine/time/date_time_fields.h"
 #include "app/engine/time/local_time.h"
 #include "app/engine/text/hour_texts.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/engine/text/formatted_text.h"
+
 namespace veltrano {
 
 astro::TDateTime UtcToLocal(astro::TDateTime universal, const ZoneRuleSource& zone)

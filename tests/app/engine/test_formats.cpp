@@ -5,7 +5,7 @@
 
 #include "app/engine/time/date_time_fields.h"
 #include "app/engine/text/error_text.h"
-#include "app/engine/text/locale_formats.h"
+#include "app/engine/text/formatted_text.h"
 #include "astro/calendar.h"
 #include "astro/errors.h"
 

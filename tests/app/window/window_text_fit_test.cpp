@@ -10,6 +10,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "app/engine/text/formatted_text.h"
 #include "app/engine/time/date_time_fields.h"
 #include "app/engine/text/day_texts.h"
 #include "app/engine/almanac/planetary_tables.h"
