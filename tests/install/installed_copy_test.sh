@@ -115,8 +115,8 @@ for _ in $(seq 120); do
     sleep 0.5
 done
 check "veltrano's first start created the empty notes" test -f "$fresh/data/veltrano/note.txt" -a ! -s "$fresh/data/veltrano/note.txt"
-sleep 1
-check "veltrano keeps running until it is closed" kill -0 "$program"
+# A start that fails ends within a second of its first refresh.
+check "veltrano keeps running until it is closed" stays_up "$program" 1
 kill "$program" 2>/dev/null; wait "$program" 2>/dev/null
 
 for f in "$work"/*.err; do [ -s "$f" ] && { echo "--- $f"; cat "$f"; }; done

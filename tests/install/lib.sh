@@ -40,4 +40,11 @@ png_size() {
 }
 
 # quietly COMMAND...: its output shown only when it fails.
+# Whether the process stays up for the given seconds: it fails as soon as the
+# process ends, and passes once the bound has gone by with it running.
+stays_up() {
+    local pid=$1 seconds=$2 tenths
+    for tenths in $(seq $((seconds * 10))); do kill -0 "$pid" 2>/dev/null || return 1; sleep 0.1; done
+    kill -0 "$pid" 2>/dev/null
+}
 quietly() { "$@" >"$work/quietly.log" 2>&1 || { cat "$work/quietly.log" >&2; return 1; }; }

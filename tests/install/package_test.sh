@@ -28,7 +28,8 @@ for part in --ctrl-tarfile --fsys-tarfile; do
     others=$(dpkg-deb "$part" "$deb" | TZ=UTC tar -tv --full-time | grep -vF " $stamp ./")
     check "every file of $part carries the changelog's date, $stamp (not: ${others:-none})" test -z "$others"
 done
-sleep 1
+second=$(date +%s)
+while [ "$(date +%s)" = "$second" ]; do sleep 0.05; done  # until the clock's second turns
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/again" >"$work/cpack-again.log" 2>&1
 check "the package made again is the same bytes" cmp "$deb" "$work/again/$(basename "$deb")"
 

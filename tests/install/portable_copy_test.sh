@@ -40,7 +40,8 @@ for _ in $(seq 120); do
     sleep 0.5
 done
 check "veltrano's first start created the empty notes beside it" test -f "$folder/note.txt" -a ! -s "$folder/note.txt"
-check "veltrano keeps running until it is closed" kill -0 "$pid"
+# A start that fails ends within a second of its first refresh.
+check "veltrano keeps running until it is closed" stays_up "$pid" 1
 kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
 
 # The first start shows no error box and empty notes; what is typed next is

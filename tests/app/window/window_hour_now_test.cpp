@@ -277,7 +277,10 @@ TEST_F(HourNoticeTest, NoticeAtTheStartOfAnHourOnTheSessionBus)
     EXPECT_EQ(form.windowTitle(), title);
 }
 
-// With the notices off, the service hears nothing.
+// With the notices off, the service hears nothing. What it heard is read
+// once the notice of a later hour, with the notices on again, has come: the
+// bus keeps a sender's messages in order, so a notice of the first hour
+// would have come before it.
 TEST_F(HourNoticeTest, NoNoticeWhenOff)
 {
     if (qEnvironmentVariableIsEmpty("NOTICES_FILE")) GTEST_SKIP() << "runs on its own bus (HourNotice.OnSessionBus)";
@@ -288,8 +291,16 @@ TEST_F(HourNoticeTest, NoNoticeWhenOff)
     const QString before = form.windowTitle();
     const qsizetype heard = Notices().size();
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.windowTitle() != before; }, 10000));
-    QTest::qWait(200);  // a notice sent would have arrived by now
-    EXPECT_EQ(Notices().size(), heard);
+
+    form.SetHourNotices(true);
+    const astro::TDateTime next = *form.HourNow->NextWakeUp();
+    RunFrom(next - 1 / 86400.0);
+    form.HourNow->Update();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Notices().size() > heard; }, 10000));
+    ASSERT_EQ(Notices().size(), heard + 1);  // the later hour's alone
+    const QString title = ExpectedTitle(CliNow(ToIso(next), QStringLiteral("+41:48:00"), QStringLiteral("+12:36:00")));
+    const QString hour = title.mid(title.indexOf(QStringLiteral(" — ")) + 3).section(u' ', 0, 2);  // "ora di Marte"
+    EXPECT_TRUE(Notices().last().contains(hour, Qt::CaseInsensitive)) << Notices().last().toStdString();
 }
 
 // The tray's menu and icon, as the window makes them where the desktop has
