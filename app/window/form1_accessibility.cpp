@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "app/window/calendar_day_names.h"
 #include "app/window/caption_label.h"
 #include "app/engine/text/captions.h"
 #include "app/window/form1.h"
@@ -74,6 +75,7 @@ void TForm1::NameForScreenReaders()
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     }
     NameCalendarControls();
+    NameCalendarDays(MonthCalendar1);
     connect(MonthCalendar1, &QCalendarWidget::currentPageChanged, this, [this] { NameCalendarControls(); });
     Edit1->setAccessibleName(QStringLiteral("Latitudine (GRADI:PRIMI:SECONDI, nord positiva)"));
     Edit2->setAccessibleName(QStringLiteral("Longitudine (GRADI:PRIMI:SECONDI, est positiva)"));

@@ -3,12 +3,14 @@
 with its accessibility bridge on, on a private session bus with its own
 accessibility bus, and its tree is read through AT-SPI, page by page. Every
 control a user reaches gets an Italian name; each value is read with its
-caption, each Sun and Moon value with its body; decorations are hidden; at a
-polar day the twilights and the empty hours are read too.
+caption, each Sun and Moon value with its body, each day of the calendar with
+its month and year; decorations are hidden; at a polar day the twilights and
+the empty hours are read too.
 
 Usage: accessibility_tree_test.py <path of the veltrano program>
 Exit 77 (skipped) only when the accessibility bus cannot be started."""
 
+import datetime
 import os
 import re
 import shutil
@@ -16,6 +18,8 @@ import subprocess
 import sys
 import tempfile
 import time
+
+from zoneinfo import ZoneInfo
 
 from xvfb_display import start_xvfb
 
@@ -74,6 +78,9 @@ def tree(node, depth=0):
 PHASES = ("Luna nuova", "Primo quarto", "Luna piena", "Ultimo quarto")
 SEASONS = ("Equinozio di Primavera", "Solstizio d'Estate", "Equinozio d'Autunno", "Solstizio d'Inverno")
 NO_HOURS = "Nessuna ora planetaria: il Sole non sorge o non tramonta in questo giorno"
+CALENDAR = "Calendario: il giorno dell'almanacco"
+MONTHS = ("gennaio", "febbraio", "marzo", "aprile", "maggio", "giugno", "luglio", "agosto", "settembre",
+          "ottobre", "novembre", "dicembre")
 PHASE_VALUE = re.compile(r"^(%s): \d\d/\d\d/\d\d +\d\d:\d\d$" % "|".join(PHASES))
 
 
@@ -135,6 +142,87 @@ class Program:
         shutil.rmtree(self.folder, ignore_errors=True)
 
 
+def italian(day):
+    return "%d %s %d" % (day.day, MONTHS[day.month - 1], day.year)
+
+
+def calendar_page(day):
+    """The six weeks the calendar shows for day's month, from Monday: the
+    first row holds at least one day of the month before."""
+    first = day.replace(day=1)
+    start = first - datetime.timedelta(days=first.weekday() or 7)
+    return [start + datetime.timedelta(days=n) for n in range(42)]
+
+
+def check_calendar_days(program, today, failures):
+    """The page of today's month, each day read with its month and year, the
+    days of the month before and after included; today is the day selected."""
+    pyatspi = program.pyatspi
+    calendars = program.showing(CALENDAR)
+    tables = [n for n in tree(calendars[0]) if n.getRoleName() == "table"] if calendars else []
+    if not tables:
+        failures.append("Calendario: no table of days shown to readers")
+        return
+    cells = [n for n in tree(tables[0]) if n.getRoleName() == "table cell"
+             and n.getState().contains(pyatspi.STATE_SHOWING)]
+    weekdays, days = [n.name for n in cells[:7]], [n.name for n in cells[7:]]
+    expected = [italian(day) for day in calendar_page(today)]
+    first = today.replace(day=1)
+    before, after = first - datetime.timedelta(days=1), (first + datetime.timedelta(days=31)).replace(day=1)
+    if days != expected or italian(before) not in days or italian(after) not in days:
+        failures.append("Calendario: the days are read as %s, not %s" % (days, expected))
+    if any(re.search(r"\d", n) for n in weekdays):
+        failures.append("Calendario: the weekdays' names are read as %s" % weekdays)
+    selected = [n.name for n in cells if n.getState().contains(pyatspi.STATE_SELECTED)]
+    if selected != [italian(today)]:
+        failures.append("Calendario: the day selected is read as %s, not %r" % (selected, italian(today)))
+    print("Calendario, the days read:", weekdays, days, "selected:", selected)
+
+
+# The keys' symbols, as the X server knows them.
+RIGHT, END, PAGE_UP = 0xFF53, 0xFF57, 0xFF55
+
+
+def check_calendar_keys(program, today, failures):
+    """The days given the focus, as a reader's user does, then moved with the
+    keys: each day reached is announced with its month and year, also across
+    a change of page."""
+    from gi.repository import GLib  # pyatspi's own main loop delivers its events
+
+    pyatspi = program.pyatspi
+    heard = []
+
+    def focused(event):
+        if event.detail1 == 1 and event.source.getRoleName() == "table cell":
+            heard.append(event.source.name)
+
+    def announced(name):
+        while GLib.MainContext.default().iteration(False):
+            pass
+        return heard[-1:] == [name]
+
+    after = today + datetime.timedelta(days=1)
+    month_end = (after.replace(day=1) + datetime.timedelta(days=31)).replace(day=1) - datetime.timedelta(days=1)
+    next_month = month_end + datetime.timedelta(days=1)
+    steps = ((RIGHT, after), (END, month_end), (RIGHT, next_month), (PAGE_UP, month_end.replace(day=1)))
+    tables = [n for n in tree(program.showing(CALENDAR)[0]) if n.getRoleName() == "table"]
+    if not tables or not tables[0].queryComponent().grabFocus():
+        failures.append("Calendario: the days cannot take the focus")
+        return
+    pyatspi.Registry.registerEventListener(focused, "object:state-changed:focused")
+    try:
+        for key, day in steps:
+            pyatspi.Registry.generateKeyboardEvent(key, None, pyatspi.KEY_SYM)
+            try:
+                wait_for(lambda: announced(italian(day)), 10, italian(day))
+            except AssertionError:
+                failures.append("Calendario: after key %#x, %r is not announced (heard %s)" % (key, italian(day), heard))
+                return
+    finally:
+        pyatspi.Registry.deregisterEventListener(focused, "object:state-changed:focused")
+    print("Calendario, the days announced as the keys move:", heard)
+
+
 def check_pages(program, failures):
     """Every page, in front in its turn, as a reader reads it."""
     pyatspi = program.pyatspi
@@ -154,6 +242,9 @@ def check_pages(program, failures):
     for start in ("Mese: ", "Anno: "):
         if not any(n.startswith(start) for n in names):
             failures.append("Calendario: no calendar control named %r..." % start)
+    today = datetime.datetime.now(ZoneInfo("Europe/Rome")).date()
+    check_calendar_days(program, today, failures)
+    check_calendar_keys(program, today, failures)
 
     program.show_page("Stagioni")
     shown = [n for n in program.nodes() if n.getState().contains(pyatspi.STATE_SHOWING)]
@@ -183,6 +274,7 @@ def check_pages(program, failures):
 def check_polar_day(program, failures):
     """Longyearbyen at the June solstice: the Sun never sets."""
     program.show_page("Calendario")
+    check_calendar_days(program, datetime.date(2027, 6, 21), failures)
     for node in program.nodes():
         if node.name.startswith("Sole, Alba: "):
             if "civile" not in node.description:
@@ -239,7 +331,7 @@ def main():
         failures = []
         expected = ["Latitudine (GRADI:PRIMI:SECONDI, nord positiva)",
                     "Longitudine (GRADI:PRIMI:SECONDI, est positiva)",
-                    "Luoghi", "Note", "Calendario: il giorno dell'almanacco",
+                    "Luoghi", "Note", CALENDAR,
                     "Sole, Alba", "Sole, Culmine", "Sole, Tramonto",
                     "Luna, Alba", "Luna, Culmine", "Luna, Tramonto",
                     "Guida all'uso", "Schede precedenti", "Schede successive",
