@@ -4,16 +4,21 @@
 
 namespace astro {
 
+// Every instant returned is dynamical time, as the series (in Julian
+// Ephemeris Days) and the Earth's radius series give it; callers show it with
+// UniversalFromDynamical. A date that only chooses the month or the year may
+// be in either scale; one that bounds a search is compared as dynamical time.
+
 // The apogee (or perigee) of the anomalistic month chosen from the date.
 TDateTime LunarApsisInstant(bool apogee, TDateTime date);
 
-// The first lunar apogee at or after the date.
+// The first lunar apogee at or after the date, both dynamical time.
 TDateTime LunarApogeeAfter(TDateTime date);
 
 // The Earth's perihelion (or aphelion) of the anomalistic year chosen from the date.
 TDateTime EarthPerihelionInstant(bool aphelion, TDateTime date);
 
-// The first perihelion of the Earth at or after the date.
+// The first perihelion of the Earth at or after the date, both dynamical time.
 TDateTime EarthPerihelionAfter(TDateTime date);
 
 }  // namespace astro

@@ -5,7 +5,8 @@
 namespace astro::detail {
 
 // The mean apsis of anomalistic month k (an integer for a perigee, plus 0.5
-// for an apogee) and its arguments in degrees, not reduced.
+// for an apogee), a Julian Ephemeris Day (dynamical time), and its arguments
+// in degrees, not reduced.
 struct ApsisArguments {
     Extended JDE, T, D, M, F;
 };

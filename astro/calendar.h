@@ -7,6 +7,12 @@
 
 namespace astro {
 
+// Dates, Julian Days and TDateTime values turn into one another here without
+// regard to time scale: each result is in the scale its argument was in (a
+// Julian Day of dynamical time, a Julian Ephemeris Day, stays dynamical), and
+// the epochs below are 00:00 of their date in whichever scale they are
+// compared with.
+
 // The run time's date encoder: the TDateTime of 00:00 of a date of the
 // proleptic Gregorian calendar. Years 1 to 9999 only.
 constexpr TDateTime EncodeDate(int year, int month, int day)

@@ -4,6 +4,12 @@
 
 namespace astro {
 
+// Each instant is dynamical time: it goes unchanged to SolarPosition and
+// LunarPosition. The almanac and the Moon's picture ask about a reading of
+// the local clock (a date's 00:00, or the time now) as it is, so the Moon they
+// show is the one at that reading taken as dynamical time: the zone's offset
+// less Delta T away from the moment the clock shows it.
+
 // Signed phase angle in (-180, 180): near 0 at full moon, near +-180 at new
 // moon, negative while the Moon wanes.
 Extended LunarPhaseAngle(TDateTime instant);

@@ -4,10 +4,12 @@
 
 namespace astro {
 
-// The Moon's apparent geocentric place; HorizontalParallax is left as it was.
+// The Moon's apparent geocentric place at t, in dynamical time: t is the
+// theory's time argument as it is, no Delta T is added (BodyTrack adds it to
+// a universal instant first). HorizontalParallax is left as it was.
 void LunarPosition(SkyPosition& position, TDateTime t);
 
-// The Moon's distance from the Earth's centre in km.
+// The Moon's distance from the Earth's centre in km, at t in dynamical time.
 Extended LunarDistanceKm(TDateTime t);
 
 }  // namespace astro

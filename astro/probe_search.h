@@ -11,7 +11,9 @@ namespace astro::detail {
 // before the date and advance by step, shorter than the cycle, so that no
 // event is passed over. A search needs three probes at most; a date that
 // cannot resolve the steps (or is not a number) ends it with an error
-// instead of a loop without end or a result that is no event.
+// instead of a loop without end or a result that is no event. The date, the
+// probes and the result are all in the scale the routine's events are in
+// (dynamical time for the phases and the apsides).
 template <typename Instant>
 TDateTime FirstAtOrAfter(TDateTime date, TDateTime firstStepBack, TDateTime step, Instant instant)
 {

@@ -22,12 +22,18 @@ enum RiseSetEvent : std::uint8_t {
 // (sun = true) or the Moon. Latitude north positive, longitude west positive.
 // One correction of a first estimate from the places at 00:00 of three days:
 // the almanac finds its events with the methods of horizon_events.h.
+// The places are those SolarPosition and LunarPosition give for 00:00 UT
+// handed to them unchanged, so read as dynamical time without Delta T: the
+// Moon is then where it stood Delta T earlier (about a minute today), which
+// moves its events by seconds (BodyTrack adds Delta T). The sidereal
+// time is that of 00:00 UT.
 TDateTime RiseSetTransit(bool sun, RiseSetEvent event, TDateTime Date, Extended latitude,
                          Extended longitude);
 
 // Three-point interpolation at factor n, across a wrap of 360.
 Extended InterpolateThree(Extended y1, Extended y2, Extended y3, Extended n);
 
+// RiseSetTransit for one event: Date and the result as there, UT.
 TDateTime SolarRiseTime(TDateTime Date, Extended latitude, Extended longitude);
 TDateTime SolarSetTime(TDateTime Date, Extended latitude, Extended longitude);
 TDateTime SolarTransitTime(TDateTime Date, Extended latitude, Extended longitude);

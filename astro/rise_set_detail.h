@@ -31,10 +31,11 @@ Extended StandardAltitude(bool sun, RiseSetEvent event, MoonParallax moonParalla
 // The working values of one rising, setting and transit computation.
 struct PassContext {
     Extended h0;              // standard altitude, degrees
-    Extended Theta0;          // Greenwich sidereal time at 00:00 of the day
+    Extended Theta0;          // Greenwich sidereal time at 00:00 UT of the day
     Extended Latitude;        // north positive
     Extended Longitude;       // west positive
-    Extended Alpha[3];        // right ascensions at the day before, the day, the day after
+    Extended Alpha[3];        // right ascensions at 00:00 UT (read as TT) of the day
+                              // before, the day, the day after
     Extended Delta[3];        // declinations at the same instants
 };
 

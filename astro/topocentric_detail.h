@@ -5,8 +5,11 @@
 namespace astro::detail {
 
 // TopocentricCorrection with the Moon's distance at t already known (in km),
-// as LunarDistanceKm(t) gives it: a caller that has just computed the lunar
-// position for t need not compute it a second time.
+// as LunarDistanceKm gives it: a caller that has just computed the lunar
+// position need not compute it a second time. t is universal time and serves
+// only the sidereal time; the distance belongs at t's dynamical instant, but
+// the one at the same number read as dynamical time (RiseSetTransit passes
+// that) differs by a few km, nothing the parallax shows.
 void TopocentricCorrectionAtDistance(SkyPosition& position, TDateTime t, Extended latitude,
                                      Extended longitude, Extended height, Extended distanceKm);
 

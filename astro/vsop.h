@@ -11,7 +11,7 @@ namespace astro {
 struct VSOPTerm {
     Extended Amplitude;  // 1e-8 radian or 1e-8 au
     Extended Phase;      // radian
-    Extended Frequency;  // radian per Julian millennium
+    Extended Frequency;  // radian per Julian millennium of dynamical time
 };
 
 // Evaluator of a VSOP87 planetary theory: it owns the time argument, the
@@ -28,6 +28,8 @@ public:
 
     using TermAccessor = VSOPTerm (TVSOP::*)(std::int32_t, std::int32_t) const;
 
+    // The theory runs on dynamical time: the instant is TT, and tau counts
+    // from 2000-01-01 12:00 TT.
     void SetInstant(TDateTime t);
     Extended MillenniaSinceJ2000() const;   // tau from 2000-01-01 12:00
     Extended SumSeries(TermAccessor accessor) const;
@@ -48,10 +50,11 @@ public:
 };
 
 // Heliocentric L (degrees, [0, 360)), B (degrees) and R (au), FK5-corrected,
-// from a freshly made evaluator of the given class.
+// from a freshly made evaluator of the given class, at t in dynamical time.
 template <std::derived_from<TVSOP> Evaluator>
 void VSOPHeliocentric(TDateTime t, Extended& L, Extended& B, Extended& R);
 
+// The Earth's, at t in dynamical time.
 void EarthHeliocentric(TDateTime t, Extended& L, Extended& B, Extended& R);
 
 namespace detail {

@@ -16,7 +16,7 @@ namespace veltrano {
 
 // The planetary hours of the week (Monday to Sunday) around a date.
 struct WeekHours {
-    astro::TDateTime monday = 0;  // the local date, 00:00
+    astro::TDateTime monday = 0;  // the local date, 00:00 on the zone's clock
     std::array<DayHours, 7> days;
 };
 
@@ -34,21 +34,34 @@ public:
 
     Site site;  // read by every call; set it from the edit texts (site.h)
 
-    // The almanac of the local date D (00:00), filled into the record step by
-    // step. An error (an astro::Exception, such as a year beyond the
-    // calendar, or a date the clocks jumped over) leaves the values of the
-    // steps before it in the record and the later ones unset, and propagates.
+    // The almanac of the local date D (00:00 on the zone's clock), filled
+    // into the record step by step. The risings, culminations and settings
+    // are sought over the universal span of that local day. The Moon's lit
+    // fraction, age and phase angle, and the searches for the next phases,
+    // seasons, perihelion and apogee, take D's number as it is for a
+    // dynamical instant: neither the zone's offset nor Delta T is applied.
+    // That instant lies the zone's offset (less Delta T) from the date's real
+    // midnight: east of Greenwich a phase in the first hours of the date is
+    // not found from it, west of Greenwich one in the last hours of the day
+    // before still is. (Starting from the real midnight would move the last
+    // date the almanac can compute: Delta T is days by the year 9999.)
+    // An error (an astro::Exception, such as a year beyond the calendar, or a
+    // date the clocks jumped over) leaves the values of the steps before it
+    // in the record and the later ones unset, and propagates.
     void ComputeDay(astro::TDateTime D, DayRecord& record);
 
-    // The planetary hours of the day D (00:00), or why it has none.
+    // The planetary hours of the local date D (00:00 on the zone's clock), or
+    // why it has none.
     DayHours PlanetaryHoursOf(astro::TDateTime D);
 
-    // The planetary hours of the week of calendarDate (a Sunday belongs to
-    // the week begun six days before). A day without hours (no sunrise, or no
-    // sunset after it) has none, with the reason.
+    // The planetary hours of the week of calendarDate, a local date (a Sunday
+    // belongs to the week begun six days before). A day without hours (no
+    // sunrise, or no sunset after it) has none, with the reason.
     WeekHours Week(astro::TDateTime calendarDate);
 
 private:
+    // Below, D is always a local date at 00:00 on the zone's clock.
+
     // The universal instant of the local day D's 00:00.
     astro::TDateTime DayStart(astro::TDateTime D) const;
     // What the body does within the local day D, where it crosses the
@@ -69,11 +82,13 @@ private:
     void Apsides(astro::TDateTime D, DayRecord& record);
     MoonEvents LunarEvents(astro::TDateTime D);
 
+    // The event with its reading of the zone's clock.
     ClockedEvent Clocked(const DayEvent& event) const;
+    // The zone's clock reading at a universal instant.
     astro::TDateTime OnTheClock(astro::TDateTime universal) const;
     // An instant the astronomy gives in dynamical time, in every scale.
     DynamicalInstant FromDynamical(astro::TDateTime dynamical) const;
-    // The day's events of the kind other than the one shown.
+    // The day's events (universal instants) of the kind other than the one shown.
     std::vector<ClockedEvent> OtherCrossings(const std::vector<astro::TDateTime>& all,
                                              const DayEvent& shown) const;
 

@@ -23,17 +23,20 @@ namespace veltrano {
 // are not remembered (they are computed, and raised, again).
 class AlmanacMemory {
 public:
-    // astro::EventsBetween at the site.
+    // astro::EventsBetween at the site: from, to and the events universal.
     astro::SpanEvents Events(bool sun, astro::RiseSetEvent altitude, astro::TDateTime from,
                              astro::TDateTime to, const Site& site);
-    // astro::SeasonStartTime.
+    // astro::SeasonStartTime, in dynamical time.
     astro::TDateTime SeasonStartTime(int year, astro::Season season);
-    // astro::LunarLitFraction and astro::LunarAgeDays at the instant.
+    // astro::LunarLitFraction and astro::LunarAgeDays at the instant, in
+    // dynamical time as the positions take it (the almanac passes a local
+    // date's 00:00 as it is: see Almanac::ComputeDay).
     astro::Extended LunarLitFraction(astro::TDateTime t);
     astro::Extended LunarAgeDays(astro::TDateTime t);
-    // astro::LunarPhaseAngle at the instant.
+    // astro::LunarPhaseAngle at the instant (dynamical time).
     astro::Extended LunarPhaseAngle(astro::TDateTime t);
-    // Whether the Moon's elongation from the Sun grows at the instant.
+    // Whether the Moon's elongation from the Sun grows at the instant
+    // (dynamical time).
     bool Waxing(astro::TDateTime t);
 
 private:

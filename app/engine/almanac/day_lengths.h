@@ -13,7 +13,8 @@ struct HourMinute {
     std::uint16_t Minute = 0;  // 0-59
 };
 
-// The whole hours and minutes of an instant rounded to the millisecond.
+// The whole hours and minutes of a reading of the zone's clock, rounded to
+// the millisecond.
 HourMinute ClockReading(astro::TDateTime local);
 
 // The whole minute that the zone's clock reads at a universal instant (its

@@ -61,17 +61,22 @@ enum class SeasonStart { MarchEquinox, JuneSolstice, SeptemberEquinox, DecemberS
 struct DayRecord {
     astro::TDateTime date = 0;  // the local date, 00:00
 
-    // The Moon at the date (00:00 read as universal time), as its picture shows it.
+    // The Moon at the date, as its picture shows it, and the three values
+    // below: the date's 00:00 taken as it is for a dynamical instant, neither
+    // the zone's offset nor Delta T applied (see Almanac::ComputeDay).
     std::optional<astro::TDateTime> moonPicture;
     std::optional<astro::Extended> litFraction;  // 0 to 1
     std::optional<astro::Extended> ageDays;
     std::optional<astro::Extended> phaseAngle;   // of the picture: near 0 full, near +-180 new, negative waning
-    std::array<std::optional<DynamicalInstant>, 4> nextPhases;  // by Phase, each the first after the date
+    // By Phase, each the first at or after the date's 00:00 taken as dynamical time.
+    std::array<std::optional<DynamicalInstant>, 4> nextPhases;
     std::optional<PhaseWord> phaseWord;
 
     std::optional<SunDay> sun;
     std::optional<Twilights> twilights;
-    std::array<std::optional<DynamicalInstant>, 4> seasons;  // by SeasonStart, each the next from the date
+    // By SeasonStart, each the next from the date; these and the two after
+    // them are sought from the date's 00:00 taken as dynamical time too.
+    std::array<std::optional<DynamicalInstant>, 4> seasons;
     std::optional<DynamicalInstant> perihelion;
     std::optional<DynamicalInstant> apogee;
     std::optional<MoonEvents> moon;

@@ -22,8 +22,8 @@ enum class PassEvent { Rising, Transit, Setting };
 // month), or, for a transit, the day has none (the Moon's day is longer).
 DayEvent FirstEvent(PassEvent which, const astro::SpanEvents& day);
 
-// The first event of the kind after an instant, among the events of two
-// consecutive local days; when neither has one after it, why the later day
+// The first event of the kind after a universal instant, among the events of
+// two consecutive local days; when neither has one after it, why the later day
 // has none.
 DayEvent FirstEventAfter(PassEvent which, astro::TDateTime after, const astro::SpanEvents& day,
                          const astro::SpanEvents& nextDay);
