@@ -15,8 +15,8 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
-#include "app/engine/locale_formats.h"
-#include "app/engine/zone_rule.h"
+#include "app/engine/text/locale_formats.h"
+#include "app/engine/time/zone_rule.h"
 #include "app/window/error_reporter.h"
 #include "app/window/form1.h"
 

@@ -305,6 +305,7 @@ void TForm1::MarkUnreached()
     Luna->setVisible(moonReached_);
     // The week's grid and the weekday names above the correspondences are
     // whole or not shown at all.
+    weekShown_.reset();
     for (int column = 0; column < Pianeti->ColCount(); ++column)
         for (int row = 0; row < Pianeti->RowCount(); ++row) {
             Pianeti->SetCell(column, row, QString());
@@ -406,6 +407,8 @@ void TForm1::ShowValue(DayValue value, const ShownValue& shown)
 
 void TForm1::ShowWeek(const WeekHours& week, astro::TDateTime calendarDate)
 {
+    if (weekShown_ && weekShown_->first == week && weekShown_->second == calendarDate) return;
+    weekShown_.emplace(week, calendarDate);
     const TextGrid hours = WeekHoursGrid(week, calendarDate);
     Pianeti->SetColWidth(0, 20);
     for (int column = 0; column < hours.Columns(); ++column)

@@ -309,6 +309,9 @@ private:
     // The values the running refresh has shown, and whether it set the moon.
     std::bitset<DayValueCount> reached_;
     bool moonReached_ = false;
+    // The week the grids show and the day it was shown for: a refresh of the
+    // same week and day leaves them as they are.
+    std::optional<std::pair<WeekHours, astro::TDateTime>> weekShown_;
     // The texts of the site committed: what a close saves.
     SettingsTexts siteTexts_{DesignLatitudeText.toString(), DesignLongitudeText.toString(), false};
 

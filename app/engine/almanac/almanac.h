@@ -18,6 +18,7 @@ namespace veltrano {
 struct WeekHours {
     astro::TDateTime monday = 0;  // the local date, 00:00 on the zone's clock
     std::array<DayHours, 7> days;
+    bool operator==(const WeekHours&) const = default;
 };
 
 // The day almanac of a local date: the risings, culminations and settings

@@ -28,6 +28,7 @@ struct PlanetaryHour {
     // And at the end, read the same way: the next hour's start to the bit.
     double ClockEndMinutes = 0;
     bool Daytime() const { return Number <= 12; }
+    bool operator==(const PlanetaryHour&) const = default;
 };
 
 // A day's hours in order: all 24, or the twelve day hours alone where the
@@ -64,6 +65,7 @@ struct DayHours {
     QDate date;
     std::optional<DayHourList> hours;
     std::optional<MissingReason> missing;
+    bool operator==(const DayHours&) const = default;
 };
 
 }  // namespace veltrano

@@ -1,5 +1,7 @@
 #include "app/engine/text/hour_texts.h"
 
+#include <cstdio>
+
 #include "app/engine/almanac/planetary_tables.h"
 #include "app/engine/time/date_time_fields.h"
 
@@ -13,11 +15,16 @@ constexpr std::array<const char*, 7> HourOfPlanet = {
     "Ora del Sole",   "Ora di Venere",  "Ora di Mercurio"};
 static_assert(HourOfPlanet.size() == PlanetNames.size());
 
-// A number with a "0" in front when its text has one character.
-QString Padded(int n)
+// "07:36", or "07:36 Luna" with its planet: a refresh writes a week of
+// these, so each is put together in one buffer.
+QString StartText(const PlanetaryHour& hour, bool withPlanet = false)
 {
-    const QString text = QString::number(n);
-    return text.size() == 1 ? u'0' + text : text;
+    const HourMinute start = ShownClockMinute(hour.ClockStartMinutes);
+    char text[32];
+    const int n = withPlanet ? std::snprintf(text, sizeof text, "%02d:%02d %s", start.Hour, start.Minute,
+                                             PlanetNames[hour.Planet])
+                             : std::snprintf(text, sizeof text, "%02d:%02d", start.Hour, start.Minute);
+    return QString::fromLatin1(text, n);
 }
 
 // The weekday of each column, in capitals on the calendar's date.
@@ -45,10 +52,7 @@ QString HourOfHalfText(const PlanetaryHour& hour, bool withNoun)
 std::array<QString, PlanetaryHoursPerDay> HourStartTexts(const DayHourList& hours)
 {
     std::array<QString, PlanetaryHoursPerDay> texts;
-    for (std::size_t i = 0; i < hours.size(); ++i) {
-        const HourMinute start = ShownClockMinute(hours[i].ClockStartMinutes);
-        texts[i] = Padded(start.Hour) + u':' + Padded(start.Minute);
-    }
+    for (std::size_t i = 0; i < hours.size(); ++i) texts[i] = StartText(hours[i]);
     return texts;
 }
 
@@ -66,10 +70,8 @@ TextGrid WeekHoursGrid(const WeekHours& week, astro::TDateTime calendarDate)
         grid.Set(c, 0, WeekdayName(c, day, calendarDate) + u' ' + QString::number(DecodeDateTime(day).Day));
         const DayHours& hours = week.days[static_cast<std::size_t>(c - 1)];
         if (!hours.hours) continue;
-        const std::array<QString, PlanetaryHoursPerDay> starts = HourStartTexts(*hours.hours);
         for (std::size_t i = 0; i < hours.hours->size(); ++i)
-            grid.Set(c, static_cast<int>(i) + 1,
-                     starts[i] + u' ' + QString::fromLatin1(PlanetNames[(*hours.hours)[i].Planet]));
+            grid.Set(c, static_cast<int>(i) + 1, StartText((*hours.hours)[i], true));
     }
     return grid;
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,28 +29,40 @@ std::string Bits(double x) { return std::to_string(std::bit_cast<std::uint64_t>(
 // Every value of a day and of its week, one line each, instants to the bit.
 class Trace {
 public:
-    void Add(const std::string& line) { lines.push_back(line); }
+    // The words of a line, joined by blanks (a stream: GCC 12 warns wrongly
+    // about a literal added to a temporary string).
+    template <typename... Words>
+    void Add(const Words&... words)
+    {
+        std::ostringstream line;
+        ((line << words << ' '), ...);
+        lines.push_back(line.str());
+    }
     void Event(const char* name, const ClockedEvent& e)
     {
-        Add(std::string(name) + (e.missing ? " missing " + std::to_string(static_cast<int>(*e.missing))
-                                           : " " + Bits(e.instant) + " " + Bits(e.local)));
+        if (e.missing)
+            Add(name, "missing", static_cast<int>(*e.missing));
+        else
+            Add(name, Bits(e.instant), Bits(e.local));
     }
     void Instant(const char* name, const std::optional<DynamicalInstant>& t)
     {
-        if (t) Add(std::string(name) + " " + Bits(t->dynamical) + " " + Bits(t->universal) + " " + Bits(t->clock));
+        if (t) Add(name, Bits(t->dynamical), Bits(t->universal), Bits(t->clock));
     }
     void Length(const char* name, const DayLength& l)
     {
-        Add(std::string(name) + (l.minutes ? " " + std::to_string(*l.minutes)
-                                           : " missing " + std::to_string(static_cast<int>(*l.missing))));
+        if (l.minutes)
+            Add(name, *l.minutes);
+        else
+            Add(name, "missing", static_cast<int>(*l.missing));
     }
     void Day(const DayRecord& d)
     {
-        if (d.moonPicture) Add("picture " + Bits(*d.moonPicture));
+        if (d.moonPicture) Add("picture", Bits(*d.moonPicture));
         for (const auto& x : {d.litFraction, d.ageDays, d.phaseAngle})
-            if (x) Add("moon " + Bits(static_cast<double>(*x)));
+            if (x) Add("moon", Bits(static_cast<double>(*x)));
         for (const auto& t : d.nextPhases) Instant("phase", t);
-        if (d.phaseWord) Add("word " + std::to_string(static_cast<int>(*d.phaseWord)));
+        if (d.phaseWord) Add("word", static_cast<int>(*d.phaseWord));
         if (d.sun) {
             Event("sunrise", d.sun->rise);
             Event("transit", d.sun->transit);
@@ -76,12 +89,12 @@ public:
     void Week(const WeekHours& week)
     {
         for (const DayHours& day : week.days) {
-            Add("hours " + day.date.toString(Qt::ISODate).toStdString() + " " +
-                std::to_string(day.missing ? static_cast<int>(*day.missing) : -1));
+            Add("hours", day.date.toString(Qt::ISODate).toStdString(),
+                day.missing ? static_cast<int>(*day.missing) : -1);
             if (day.hours)
                 for (const PlanetaryHour& h : *day.hours)
-                    Add(std::to_string(h.Number) + " " + std::to_string(h.Planet) + " " + Bits(h.Start) + " " +
-                        Bits(h.End) + " " + Bits(h.ClockStartMinutes) + " " + Bits(h.ClockEndMinutes));
+                    Add(h.Number, int{h.Planet}, Bits(h.Start), Bits(h.End), Bits(h.ClockStartMinutes),
+                        Bits(h.ClockEndMinutes));
         }
     }
 
@@ -122,7 +135,7 @@ protected:
             almanac.ComputeDay(D, record);
             if (week) trace.Week(almanac.Week(D));
         } catch (const astro::Exception& e) {
-            trace.Add(std::string("error ") + e.what());
+            trace.Add("error", e.what());
         }
         trace.Day(record);
     }
