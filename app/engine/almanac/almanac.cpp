@@ -3,6 +3,7 @@
 
 #include "app/engine/almanac/twilights.h"
 #include "app/engine/time/date_time_fields.h"
+#include "app/engine/text/error_text.h"
 #include "app/engine/time/local_time.h"
 #include "astro/apsides.h"
 #include "astro/delta_t.h"

@@ -1,11 +1,20 @@
 #include "app/engine/text/error_text.h"
 
+#include "app/engine/text/formatted_text.h"
+
 namespace veltrano {
 
 QString ErrorBoxText(const QString& message)
 {
     if (!message.isEmpty() && message.back().unicode() > u'.') return message + u'.';
     return message;
+}
+
+QString NoLocalDateText(astro::TDateTime D, const QString& zoneName, const LocaleFormats& formats)
+{
+    return QStringLiteral("Il giorno %1 non esiste nell'ora di %2: gli orologi sono passati "
+                          "dal giorno prima al giorno dopo.")
+        .arg(FormatDateTime(u"d mmmm yyyy", D, formats), zoneName);
 }
 
 }  // namespace veltrano

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/engine/text/formatted_text.h"
 
 namespace veltrano {
 
@@ -40,13 +39,6 @@ bool LocalDateExists(astro::TDateTime D, const ZoneRuleSource& zone)
     // the clocks jumped over the whole day.
     const auto milliseconds = [](astro::TDateTime t) { return std::llround(t * 86400000.0); };
     return milliseconds(UtcToLocal(UniversalFromLocal(D, zone), zone)) < milliseconds(D + 1);
-}
-
-QString NoLocalDateText(astro::TDateTime D, const QString& zoneName, const LocaleFormats& formats)
-{
-    return QStringLiteral("Il giorno %1 non esiste nell'ora di %2: gli orologi sono passati "
-                          "dal giorno prima al giorno dopo.")
-        .arg(FormatDateTime(u"d mmmm yyyy", D, formats), zoneName);
 }
 
 }  // namespace veltrano

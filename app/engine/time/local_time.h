@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QString>
-
-#include "app/engine/text/locale_formats.h"
 #include "app/engine/time/zone_rule.h"
 #include "astro/errors.h"
 #include "astro/types.h"
@@ -34,8 +31,5 @@ class ENoLocalDate : public astro::Exception {
 public:
     using Exception::Exception;
 };
-
-// "Il giorno 30 dicembre 2011 non esiste nell'ora di Pacific/Apia: ..."
-QString NoLocalDateText(astro::TDateTime D, const QString& zoneName, const LocaleFormats& formats);
 
 }  // namespace veltrano
