@@ -1,15 +1,15 @@
 #include "mooncomp/local_now.h"
 
+#include <QDateTime>
+
+#include "astro/unix_time.h"
+
 namespace mooncomp {
 
-astro::TDateTime ToDateTime(const QDateTime& local)
+astro::TDateTime LocalNow()
 {
-    constexpr double kMillisecondsPerDay = 86400000.0;
-    const QDate zero(1899, 12, 30);
-    return static_cast<double>(zero.daysTo(local.date())) +
-           local.time().msecsSinceStartOfDay() / kMillisecondsPerDay;
+    const QDateTime now = QDateTime::currentDateTime();
+    return astro::DateTimeFromUnixMilliseconds(now.toMSecsSinceEpoch() + now.offsetFromUtc() * 1000LL);
 }
-
-astro::TDateTime LocalNow() { return ToDateTime(QDateTime::currentDateTime()); }
 
 }  // namespace mooncomp

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "astro/calendar.h"
+#include "astro/unix_time.h"
 
 using namespace astro;
 
@@ -24,6 +25,16 @@ TEST(Calendar, JulianDayAndTDateTime)
     EXPECT_EQ(DateTimeToJD(36526.5), 2451545.0L);
     EXPECT_EQ(JDToDateTime(2451545.0L), 36526.5);
     EXPECT_EQ(JDOffset, 2415018.5L);
+}
+
+// The system clock's count: 1,700,000,000 s after 1970 began was
+// 2023-11-14 22:13:20 (date -u -d @1700000000).
+TEST(Calendar, MillisecondsOfTheSystemClock)
+{
+    EXPECT_EQ(DateTimeFromUnixMilliseconds(0), EncodeDate(1970, 1, 1));
+    EXPECT_NEAR(DateTimeFromUnixMilliseconds(1'700'000'000'000LL),
+                EncodeDate(2023, 11, 14) + (22 * 3600 + 13 * 60 + 20) / 86400.0, 1e-9);
+    EXPECT_NEAR(DateTimeFromUnixMilliseconds(-86'400'000LL), EncodeDate(1969, 12, 31), 1e-12);
 }
 
 TEST(Calendar, ModuleConstants)

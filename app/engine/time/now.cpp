@@ -2,13 +2,13 @@
 
 #include <QDateTime>
 
-#include "app/engine/time/date_time_fields.h"
+#include "astro/unix_time.h"
 
 namespace veltrano {
 
 astro::TDateTime UniversalNow()
 {
-    return DateToDateTime(QDate(1970, 1, 1)) + QDateTime::currentMSecsSinceEpoch() / 86400000.0;
+    return astro::DateTimeFromUnixMilliseconds(QDateTime::currentMSecsSinceEpoch());
 }
 
 }  // namespace veltrano

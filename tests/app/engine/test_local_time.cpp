@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+
 #include "app/engine/time/local_time.h"
+#include "app/engine/time/now.h"
 #include "astro/calendar.h"
 
 namespace veltrano {
@@ -140,4 +143,18 @@ TEST(LocalDateExists, OnlyTheDayTheClocksJumpedOverIsMissing)
 }
 
 }  // namespace
+// The present, as Qt reads the system clock in universal time.
+TEST(UniversalNow, IsTheSystemClockInUniversalTime)
+{
+    const QDateTime before = QDateTime::currentDateTimeUtc();
+    const astro::TDateTime now = UniversalNow();
+    const QDateTime after = QDateTime::currentDateTimeUtc();
+    const auto asDateTime = [](const QDateTime& t) {
+        return astro::EncodeDate(t.date().year(), t.date().month(), t.date().day()) +
+               t.time().msecsSinceStartOfDay() / 86400000.0;
+    };
+    EXPECT_GE(now, asDateTime(before) - 1e-9);
+    EXPECT_LE(now, asDateTime(after) + 1e-9);
+}
+
 }  // namespace veltrano
