@@ -91,11 +91,11 @@ TForm1::TForm1(Options options)
     CreateDesign();
     for (std::size_t i = 0; i < ValueControls.size(); ++i) {
         const ValueControl& control = ValueControls[i];
-        valueLabels_[i] = findChild<CaptionLabel*>(QLatin1String(control.label));
+        valueLabels_[i] = this->*control.label;
         designToolTips_[i] = valueLabels_[i]->toolTip();
-        if (control.caption) captionLabels_[i] = findChild<CaptionLabel*>(QLatin1String(control.caption));
+        if (control.caption) captionLabels_[i] = this->*control.caption;
         if (!control.shadow) continue;
-        shadowLabels_[i] = findChild<CaptionLabel*>(QLatin1String(control.shadow));
+        shadowLabels_[i] = this->*control.shadow;
         shadowToolTips_[i] = shadowLabels_[i]->toolTip();
     }
     NameForScreenReaders();

@@ -132,10 +132,10 @@ TEST_F(StaleValuesTest, AFailedRefreshLeavesNoValueOfAnotherDay)
     NextDay();
     EXPECT_EQ(Errors(), QStringList{"The zone cannot be read."});
     for (const ValueControl& control : ValueControls)
-        for (const char* name : {control.label, control.shadow}) {
-            if (!name) continue;
-            const CaptionLabel* value = Value(name);
-            EXPECT_EQ(value->Caption(), Dash) << name;
+        for (CaptionLabel* TForm1::*shown : {control.label, control.shadow}) {
+            if (!shown) continue;
+            const CaptionLabel* value = form.*shown;
+            EXPECT_EQ(value->Caption(), Dash) << value->objectName().toStdString();
             EXPECT_FALSE(value->toolTip().isEmpty());
         }
     EXPECT_TRUE(form.Luna->isHidden());
