@@ -8,7 +8,7 @@
 #include <QDate>
 
 #include "app/engine/almanac/missing_reason.h"
-#include "app/engine/almanac/day_lengths.h"
+#include "app/engine/almanac/clock_minutes.h"
 #include "app/engine/time/zone_rule.h"
 #include "astro/types.h"
 

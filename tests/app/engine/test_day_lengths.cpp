@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/engine/almanac/day_lengths.h"
+#include "app/engine/almanac/clock_minutes.h"
 #include "app/engine/text/day_texts.h"
 #include "app/engine/text/hour_now_text.h"
 #include "app/engine/text/hour_texts.h"

@@ -1,4 +1,4 @@
-#include "app/engine/almanac/day_lengths.h"
+#include "app/engine/almanac/clock_minutes.h"
 
 #include <cmath>
 
