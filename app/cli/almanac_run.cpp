@@ -27,9 +27,9 @@ CollectedAlmanac AlmanacRun::Day(const QDate& date, Extras extras)
         day.texts = FormatDay(day.record, formats_);
         if (extras.weekGrid || extras.weekData) {
             WeekHours& week = day.week.emplace();
-            week.monday = D - (DayOfTheWeek(D) - 1);
+            week.monday = MondayOf(D);
             for (std::size_t i = 0; i < week.days.size(); ++i)
-                week.days[i] = Hours(date.addDays(static_cast<qint64>(i) + 1 - DayOfTheWeek(D)));
+                week.days[i] = Hours(DateTimeToDate(week.monday).addDays(static_cast<qint64>(i)));
             if (extras.weekGrid) {
                 day.hoursGrid = WeekHoursGrid(week, D);
                 day.propertiesGrid = PropertiesGrid(week.monday, D);

@@ -89,14 +89,11 @@ TForm1::TForm1(Options options)
     InitWindowResources();
     setWindowIcon(ApplicationIcon());
     CreateDesign();
-    for (std::size_t i = 0; i < ValueControls.size(); ++i) {
-        const ValueControl& control = ValueControls[i];
-        valueLabels_[i] = this->*control.label;
-        designToolTips_[i] = valueLabels_[i]->toolTip();
-        if (control.caption) captionLabels_[i] = this->*control.caption;
-        if (!control.shadow) continue;
-        shadowLabels_[i] = this->*control.shadow;
-        shadowToolTips_[i] = shadowLabels_[i]->toolTip();
+    for (int i = 0; i < DayValueCount; ++i) {
+        const auto value = static_cast<DayValue>(i);
+        designToolTips_[static_cast<std::size_t>(i)] = LabelOf(value)->toolTip();
+        if (const CaptionLabel* shadow = ShadowOf(value))
+            shadowToolTips_[static_cast<std::size_t>(i)] = shadow->toolTip();
     }
     NameForScreenReaders();
     // Only now: no handler runs while the design texts are set.
@@ -296,10 +293,11 @@ void TForm1::Refresh()
 
 void TForm1::MarkUnreached()
 {
-    for (std::size_t i = 0; i < valueLabels_.size(); ++i) {
-        if (reached_[i]) continue;
-        ShowNotComputed(valueLabels_[i]);
-        if (shadowLabels_[i]) ShowNotComputed(shadowLabels_[i]);
+    for (int i = 0; i < DayValueCount; ++i) {
+        if (reached_[static_cast<std::size_t>(i)]) continue;
+        const auto value = static_cast<DayValue>(i);
+        ShowNotComputed(LabelOf(value));
+        if (CaptionLabel* shadow = ShadowOf(value)) ShowNotComputed(shadow);
     }
     // A moon of another day would pass for this one's.
     Luna->setVisible(moonReached_);
@@ -372,6 +370,23 @@ TForm1::UnsavedFiles TForm1::SaveStoredFiles()
 
 // ---- Where the day's values show ---------------------------------------------
 
+CaptionLabel* TForm1::LabelOf(DayValue value) const
+{
+    return this->*ControlOf(value).label;
+}
+
+CaptionLabel* TForm1::ShadowOf(DayValue value) const
+{
+    const auto shadow = ControlOf(value).shadow;
+    return shadow ? this->*shadow : nullptr;
+}
+
+CaptionLabel* TForm1::CaptionOf(DayValue value) const
+{
+    const auto caption = ControlOf(value).caption;
+    return caption ? this->*caption : nullptr;
+}
+
 void TForm1::ShowDay(const DayRecord& record)
 {
     if (record.moonPicture) {
@@ -393,7 +408,7 @@ void TForm1::ShowValue(DayValue value, const ShownValue& shown)
 {
     const auto i = static_cast<std::size_t>(value);
     for (const auto& [label, designToolTip] :
-         {std::pair{valueLabels_[i], &designToolTips_[i]}, std::pair{shadowLabels_[i], &shadowToolTips_[i]}}) {
+         {std::pair{LabelOf(value), &designToolTips_[i]}, std::pair{ShadowOf(value), &shadowToolTips_[i]}}) {
         if (!label) continue;
         if (shown.text)
             veltrano::ShowValue(label, *shown.text, *designToolTip);

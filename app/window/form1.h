@@ -231,7 +231,11 @@ private:
     void ShowOtherCrossings(DayValue value, const std::vector<QString>& times);
     // A line added to a value label's tooltip, after what its value put there.
     void AddToolTipLine(DayValue value, const QString& line);
-    CaptionLabel* LabelOf(DayValue value) const { return valueLabels_[static_cast<std::size_t>(value)]; }
+    // The labels of a value, from the design's table (value_controls.h): the
+    // one that shows it, its shadow copy and its caption, null where it has none.
+    CaptionLabel* LabelOf(DayValue value) const;
+    CaptionLabel* ShadowOf(DayValue value) const;
+    CaptionLabel* CaptionOf(DayValue value) const;
 
     // The design (form1_design.cpp).
     void CreateDesign();
@@ -299,11 +303,7 @@ private:
     ChosenZoneSource chosenZone_;  // the zone of every time shown
     bool unknownZoneSaid_ = false;
     Almanac almanac_;
-    // The labels of each value, its shadow copy where it has one, and the
-    // hint each has in the design.
-    std::array<CaptionLabel*, DayValueCount> valueLabels_{};
-    std::array<CaptionLabel*, DayValueCount> shadowLabels_{};
-    std::array<CaptionLabel*, DayValueCount> captionLabels_{};
+    // The hint each value's label, and its shadow copy, has in the design.
     std::array<QString, DayValueCount> designToolTips_;
     std::array<QString, DayValueCount> shadowToolTips_;
     // The values the running refresh has shown, and whether it set the moon.

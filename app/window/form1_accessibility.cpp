@@ -87,7 +87,7 @@ void TForm1::NameForScreenReaders()
     AuthorLink->setAccessibleName(QStringLiteral("Guida all'uso"));
     for (int i = 0; i < DayValueCount; ++i) {
         const auto value = static_cast<DayValue>(i);
-        if (ControlOf(value).body) captionLabels_[static_cast<std::size_t>(i)]->setAccessibleName(GroupedName(value));
+        if (ControlOf(value).body) CaptionOf(value)->setAccessibleName(GroupedName(value));
         SpeakValue(value);
     }
     // The buttons that scroll the tabs when they do not fit.
@@ -124,7 +124,7 @@ void TForm1::SpeakValue(DayValue shown)
     } else if (control.caption) {
         // Read in the order of creation, a value would come before its
         // caption and say nothing of what it is: it says its caption first.
-        const QString said = captionLabels_[static_cast<std::size_t>(shown)]->Caption();
+        const QString said = CaptionOf(shown)->Caption();
         value->setAccessibleName(said + (said.endsWith(u':') ? QStringLiteral(" ") : QStringLiteral(": ")) +
                                  value->Caption());
     }

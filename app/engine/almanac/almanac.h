@@ -55,8 +55,8 @@ public:
     // why it has none.
     DayHours PlanetaryHoursOf(astro::TDateTime D);
 
-    // The planetary hours of the week of calendarDate, a local date (a Sunday
-    // belongs to the week begun six days before). A day without hours (no
+    // The planetary hours of the week of calendarDate, a local date (see
+    // MondayOf). A day without hours (no
     // sunrise, or no sunset after it) has none, with the reason.
     WeekHours Week(astro::TDateTime calendarDate);
 

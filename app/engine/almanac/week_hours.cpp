@@ -26,8 +26,7 @@ WeekHours Almanac::Week(astro::TDateTime calendarDate)
 {
     const ZoneForCall zone(*this);
     WeekHours week;
-    week.monday = calendarDate;
-    while (DayOfTheWeek(week.monday) != 1) week.monday -= 1;
+    week.monday = MondayOf(calendarDate);
     for (std::size_t i = 0; i < week.days.size(); ++i)
         week.days[i] = PlanetaryHoursOf(week.monday + static_cast<double>(i));
     return week;

@@ -15,15 +15,14 @@ constexpr std::array<const char*, 7> HourOfPlanet = {
     "Ora del Sole",   "Ora di Venere",  "Ora di Mercurio"};
 static_assert(HourOfPlanet.size() == PlanetNames.size());
 
-// "07:36", or "07:36 Luna" with its planet: a refresh writes a week of
-// these, so each is put together in one buffer.
-QString StartText(const PlanetaryHour& hour, bool withPlanet = false)
+// "07:36", or "07:36 Luna" after its planet's name: a refresh writes a week
+// of these, so each is put together in one buffer.
+QString StartText(const PlanetaryHour& hour, const char* planet = nullptr)
 {
     const HourMinute start = ShownClockMinute(hour.ClockStartMinutes);
     char text[32];
-    const int n = withPlanet ? std::snprintf(text, sizeof text, "%02d:%02d %s", start.Hour, start.Minute,
-                                             PlanetNames[hour.Planet])
-                             : std::snprintf(text, sizeof text, "%02d:%02d", start.Hour, start.Minute);
+    const int n = planet ? std::snprintf(text, sizeof text, "%02d:%02d %s", start.Hour, start.Minute, planet)
+                         : std::snprintf(text, sizeof text, "%02d:%02d", start.Hour, start.Minute);
     return QString::fromLatin1(text, n);
 }
 
@@ -70,8 +69,10 @@ TextGrid WeekHoursGrid(const WeekHours& week, astro::TDateTime calendarDate)
         grid.Set(c, 0, WeekdayName(c, day, calendarDate) + u' ' + QString::number(DecodeDateTime(day).Day));
         const DayHours& hours = week.days[static_cast<std::size_t>(c - 1)];
         if (!hours.hours) continue;
-        for (std::size_t i = 0; i < hours.hours->size(); ++i)
-            grid.Set(c, static_cast<int>(i) + 1, StartText((*hours.hours)[i], true));
+        for (std::size_t i = 0; i < hours.hours->size(); ++i) {
+            const PlanetaryHour& hour = (*hours.hours)[i];
+            grid.Set(c, static_cast<int>(i) + 1, StartText(hour, PlanetNames[hour.Planet]));
+        }
     }
     return grid;
 }

@@ -80,6 +80,11 @@ int DayOfTheWeek(astro::TDateTime t)
     return static_cast<int>((dayNumber - 1) % 7) + 1;  // 0001-01-01 was a Monday
 }
 
+astro::TDateTime MondayOf(astro::TDateTime date)
+{
+    return date - (DayOfTheWeek(date) - 1);
+}
+
 astro::TDateTime DateToDateTime(const QDate& date)
 {
     return astro::EncodeDate(date.year(), date.month(), date.day());

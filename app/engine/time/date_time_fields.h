@@ -31,6 +31,10 @@ long long WholeMinutes(astro::TDateTime t);
 // Monday = 1 ... Sunday = 7.
 int DayOfTheWeek(astro::TDateTime t);
 
+// The Monday of a date's week, 00:00: a Sunday belongs to the week begun six
+// days before.
+astro::TDateTime MondayOf(astro::TDateTime date);
+
 // 00:00 of a calendar date, and back.
 astro::TDateTime DateToDateTime(const QDate& date);
 QDate DateTimeToDate(astro::TDateTime t);
