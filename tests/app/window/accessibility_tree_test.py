@@ -88,8 +88,9 @@ class Program:
     """The real program in a folder of its own, on the test's display, read
     through AT-SPI. A date may be given: the clock then starts on it."""
 
-    def __init__(self, pyatspi, binary, settings=None, date=None):
+    def __init__(self, pyatspi, announcements, binary, settings=None, date=None):
         self.pyatspi = pyatspi
+        self.announcements = announcements
         self.folder = program_folder(binary, settings)
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
                    HOME=self.folder, XDG_CONFIG_HOME=self.folder, XDG_DATA_HOME=self.folder,
@@ -128,7 +129,10 @@ class Program:
                     tab = node.getChildAtIndex(i)
                     if tab.name == caption:
                         tab.queryAction().doAction(0)  # the tab's press
-                        wait_for(lambda: self.showing(caption), 10, "the page " + caption)
+                        # Its controls are read once the page is in front:
+                        # Qt's tab bar then reports its tab as the focused one.
+                        wait_for(lambda: tab.getState().contains(self.pyatspi.STATE_FOCUSED), 10,
+                                 "the page " + caption)
                         return
         raise AssertionError("no tab " + caption)
 
@@ -183,43 +187,62 @@ def check_calendar_days(program, today, failures):
 RIGHT, END, PAGE_UP = 0xFF53, 0xFF57, 0xFF55
 
 
+class FocusAnnouncements:
+    """The days of a calendar announced as they take the focus. Listened to
+    from before the program starts: a program asks at its start which events
+    are listened to and tells only those; a listener registered later reaches
+    it when it gets round to it, and a key sent before that is not told."""
+
+    def __init__(self, pyatspi):
+        self.heard = []
+        pyatspi.Registry.registerEventListener(self.focused, "object:state-changed:focused")
+
+    def focused(self, event):
+        try:
+            if event.detail1 == 1 and event.source.getRoleName() == "table cell":
+                self.heard.append(event.source.name)
+        except Exception:  # a program already stopped
+            pass
+
+    def delivered(self):
+        """The events that arrived, delivered by pyatspi's own main loop."""
+        from gi.repository import GLib
+        while GLib.MainContext.default().iteration(False):
+            pass
+        return self.heard
+
+    def forget(self):
+        self.delivered().clear()
+
+
 def check_calendar_keys(program, today, failures):
     """The days given the focus, as a reader's user does, then moved with the
     keys: each day reached is announced with its month and year, also across
     a change of page."""
-    from gi.repository import GLib  # pyatspi's own main loop delivers its events
-
     pyatspi = program.pyatspi
-    heard = []
-
-    def focused(event):
-        if event.detail1 == 1 and event.source.getRoleName() == "table cell":
-            heard.append(event.source.name)
+    announcements = program.announcements
+    heard = announcements.heard
 
     def announced(name):
-        while GLib.MainContext.default().iteration(False):
-            pass
-        return heard[-1:] == [name]
+        return announcements.delivered()[-1:] == [name]
 
     after = today + datetime.timedelta(days=1)
     month_end = (after.replace(day=1) + datetime.timedelta(days=31)).replace(day=1) - datetime.timedelta(days=1)
     next_month = month_end + datetime.timedelta(days=1)
     steps = ((RIGHT, after), (END, month_end), (RIGHT, next_month), (PAGE_UP, month_end.replace(day=1)))
     tables = [n for n in tree(program.showing(CALENDAR)[0]) if n.getRoleName() == "table"]
+    announcements.forget()
+    # The call returns once the days have the focus: the keys go to them.
     if not tables or not tables[0].queryComponent().grabFocus():
         failures.append("Calendario: the days cannot take the focus")
         return
-    pyatspi.Registry.registerEventListener(focused, "object:state-changed:focused")
-    try:
-        for key, day in steps:
-            pyatspi.Registry.generateKeyboardEvent(key, None, pyatspi.KEY_SYM)
-            try:
-                wait_for(lambda: announced(italian(day)), 10, italian(day))
-            except AssertionError:
-                failures.append("Calendario: after key %#x, %r is not announced (heard %s)" % (key, italian(day), heard))
-                return
-    finally:
-        pyatspi.Registry.deregisterEventListener(focused, "object:state-changed:focused")
+    for key, day in steps:
+        pyatspi.Registry.generateKeyboardEvent(key, None, pyatspi.KEY_SYM)
+        try:
+            wait_for(lambda: announced(italian(day)), 10, italian(day))
+        except AssertionError:
+            failures.append("Calendario: after key %#x, %r is not announced (heard %s)" % (key, italian(day), heard))
+            return
     print("Calendario, the days announced as the keys move:", heard)
 
 
@@ -309,8 +332,9 @@ def main():
             wait_for(accessibility_bus_address, 20, "the accessibility bus")
         except AssertionError:
             skip("the accessibility bus did not start")
+        announcements = FocusAnnouncements(pyatspi)
 
-        program = Program(pyatspi, binary)
+        program = Program(pyatspi, announcements, binary)
         try:
             program.process.wait(3)
             # It ended at once: it could not reach the display. Once more on another server.
@@ -318,7 +342,7 @@ def main():
             xvfb, display = start_xvfb()
             helpers.append(xvfb)
             os.environ["DISPLAY"] = display
-            program = Program(pyatspi, binary)
+            program = Program(pyatspi, announcements, binary)
         except subprocess.TimeoutExpired:
             pass  # it runs
 
@@ -355,7 +379,7 @@ def main():
         if shutil.which("faketime") is None:
             print("the polar day is not checked: faketime is not installed")
         else:
-            program = Program(pyatspi, binary, settings="+78:13:00\r\n+15:38:00\r\n", date="2027-06-21 12:00:00")
+            program = Program(pyatspi, announcements, binary, settings="+78:13:00\r\n+15:38:00\r\n", date="2027-06-21 12:00:00")
             wait_for(program.window, 30, "the window at the polar day")
             program.wait_until_computed()
             check_polar_day(program, failures)
