@@ -42,6 +42,12 @@ void TMoon::SetDate(astro::TDateTime date)
     dateStored_ = true;
 }
 
+void TMoon::SetPhaseAngle(astro::Extended phaseAngle)
+{
+    phaseAngle_ = astro::NormalizeDegrees(phaseAngle);
+    RebuildPicture();
+}
+
 void TMoon::SetRotation(TRotate rotation)
 {
     if (rotation == rotation_) return;

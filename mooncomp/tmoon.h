@@ -45,8 +45,13 @@ public:
     void SetDate(astro::TDateTime date);
     // True once Date has been set after construction: only then is it persisted.
     bool isDateStored() const { return dateStored_; }
-    // The phase angle of Date reduced to [0, 360): below 180 the Moon waxes.
+    // The phase angle shown, reduced to [0, 360): below 180 the Moon waxes.
+    // That of Date, unless one was given since.
     astro::Extended PhaseAngle() const { return phaseAngle_; }
+    // Shows the phase angle given (degrees, any turn), for a caller that has
+    // it already, and rebuilds; Date, and with it the landing site's mark,
+    // stays as it was.
+    void SetPhaseAngle(astro::Extended phaseAngle);
 
     QImage Picture() const { return picture_; }
     // The same picture drawn at twice the size, shown on screens of twice

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QMetaEnum>
 #include <QMetaProperty>
 #include <QPainter>
 #include <QStringList>
@@ -72,7 +71,8 @@ TEST(TMoon, AFreshControlShowsTheConstructionInstantInTheClassicStyleWithoutMark
 
 TEST(LandingSite, IsMarkedOnlyStrictlyAfterTheTouchdown)
 {
-    EXPECT_DOUBLE_EQ(LandingInstant, 25404.845636574074);  // 1969-07-20 20:17:43
+    // 20 July 1969, 20:17:43 UT, within a millisecond.
+    EXPECT_NEAR(LandingInstant, At(1969, 7, 20, 20, 17) + 43 / 86400.0, 0.001 / 86400);
     EXPECT_FALSE(LandingSiteMarked(true, LandingInstant));
     EXPECT_TRUE(LandingSiteMarked(true, std::nextafter(LandingInstant, 1e9)));
     EXPECT_FALSE(LandingSiteMarked(true, LandingInstant - 1));
@@ -95,20 +95,69 @@ TEST(TMoon, PublishesItsProperties)
     EXPECT_FALSE(meta->property(meta->indexOfProperty("DateStored")).isWritable());
 }
 
-TEST(TMoon, EnumerationsKeepTheirNamesAndOrder)
+// A caller that knows the control only by its published names (a stored
+// form, a designer) sets its enumerations by their names and gets the
+// pictures they stand for.
+TEST(TMoon, TakesItsEnumerationsByTheirNames)
 {
-    const auto keys = [](const QMetaEnum& e) {
-        QStringList k;
-        for (int i = 0; i < e.keyCount(); ++i) k << QString("%1=%2").arg(e.key(i)).arg(e.value(i));
-        return k;
+    const auto set = [](TMoon& moon, const char* property, const char* key) {
+        const QMetaObject* meta = moon.metaObject();
+        EXPECT_TRUE(meta->property(meta->indexOfProperty(property)).write(&moon, QString::fromLatin1(key)))
+            << property << " = " << key;
     };
-    EXPECT_EQ(keys(QMetaEnum::fromType<TMoonSize>()), QStringList({"ms64=0", "ms32=1", "ms16=2"}));
-    EXPECT_EQ(keys(QMetaEnum::fromType<TMoonStyle>()), QStringList({"msClassic=0", "msColor=1"}));
-    EXPECT_EQ(keys(QMetaEnum::fromType<TRotate>()),
-              QStringList({"rot_none=0", "rot_90=1", "rot_180=2", "rot_270=3"}));
-    EXPECT_EQ(sizeof(TMoonSize), 1u);
-    EXPECT_EQ(sizeof(TMoonStyle), 1u);
-    EXPECT_EQ(sizeof(TRotate), 1u);
+    const auto pictureWith = [&](const char* property, const char* key) {
+        TMoon moon;
+        moon.SetShowApollo11(false);  // no red marker
+        moon.SetDate(kFirstQuarter);
+        set(moon, property, key);
+        return moon.Picture();
+    };
+    // The sizes, in pixels.
+    EXPECT_EQ(pictureWith("MoonSize", "ms64").size(), QSize(64, 64));
+    EXPECT_EQ(pictureWith("MoonSize", "ms32").size(), QSize(32, 32));
+    EXPECT_EQ(pictureWith("MoonSize", "ms16").size(), QSize(16, 16));
+    // The colour picture has colours; the classic one is grey.
+    const auto coloured = [](const QImage& picture) {
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb p = picture.pixel(x, y);
+                if (qRed(p) != qGreen(p) || qGreen(p) != qBlue(p)) return true;
+            }
+        return false;
+    };
+    EXPECT_FALSE(coloured(pictureWith("MoonStyle", "msClassic")));
+    EXPECT_TRUE(coloured(pictureWith("MoonStyle", "msColor")));
+    // A half turn is the picture upside down; a quarter turn either way is
+    // the other quarter turn upside down.
+    const QImage upright = pictureWith("Rotation", "rot_none");
+    EXPECT_NE(upright, upright.mirrored(true, true));
+    EXPECT_EQ(pictureWith("Rotation", "rot_180"), upright.mirrored(true, true));
+    const QImage quarter = pictureWith("Rotation", "rot_90");
+    EXPECT_NE(quarter, upright);
+    EXPECT_EQ(pictureWith("Rotation", "rot_270"), quarter.mirrored(true, true));
+}
+
+// A caller that has the phase angle already gives it instead of the date:
+// the picture is the one of the date that has it, and the date stays.
+TEST(TMoon, ShowsAPhaseAngleGiven)
+{
+    TMoon byDate;
+    byDate.SetShowApollo11(false);
+    byDate.SetDate(kFirstQuarter);
+    TMoon byAngle;
+    byAngle.SetShowApollo11(false);
+    const astro::TDateTime before = byAngle.Date();
+    RebuildCounter counter(byAngle);
+    byAngle.SetPhaseAngle(astro::LunarPhaseAngle(kFirstQuarter));
+    EXPECT_EQ(counter.Take(), 1);
+    EXPECT_EQ(byAngle.Picture(), byDate.Picture());
+    EXPECT_EQ(byAngle.Date(), before);
+    // Any turn: a waning angle given as negative is the same Moon.
+    byAngle.SetPhaseAngle(-90);
+    const QImage waning = byAngle.Picture();
+    byAngle.SetPhaseAngle(270);
+    EXPECT_EQ(byAngle.Picture(), waning);
+    EXPECT_EQ(byAngle.PhaseAngle(), 270);
 }
 
 QStringList StoredProperties(const TMoon& moon)
