@@ -11,8 +11,10 @@
 #include <QTest>
 #include <benchmark/benchmark.h>
 
-#include "app/window/error_reporter.h"
+#include "app/window/services/error_reporter.h"
 #include "app/window/form1.h"
+#include "app/window/pages/calendar_page.h"
+#include "app/window/pages/settings_page.h"
 
 namespace {
 
@@ -58,8 +60,8 @@ BENCHMARK(BM_CalendarClickRefresh)->Unit(benchmark::kMillisecond);
 void BM_CalendarClickOnTheNextDay(benchmark::State& state)
 {
     StartedWindow window;
-    for (auto _ : state)
-        window.form->MonthCalendar1->setSelectedDate(window.form->MonthCalendar1->selectedDate().addDays(1));
+    QCalendarWidget* calendar = window.form->Calendar->MonthCalendar1;
+    for (auto _ : state) calendar->setSelectedDate(calendar->selectedDate().addDays(1));
     if (window.reporter.errors != 0) state.SkipWithError("the refresh failed");
 }
 BENCHMARK(BM_CalendarClickOnTheNextDay)->Unit(benchmark::kMillisecond);
@@ -68,7 +70,7 @@ BENCHMARK(BM_CalendarClickOnTheNextDay)->Unit(benchmark::kMillisecond);
 void BM_CalendarClickRefreshAndPaint(benchmark::State& state)
 {
     StartedWindow window;
-    window.form->PageControl1->setCurrentWidget(window.form->TabSheet1);
+    window.form->PageControl1->setCurrentWidget(window.form->Calendar);
     window.form->show();
     for (auto _ : state) {
         window.form->MonthCalendar1Click();
@@ -83,7 +85,7 @@ BENCHMARK(BM_CalendarClickRefreshAndPaint)->Unit(benchmark::kMillisecond);
 void BM_LatitudeKeystroke(benchmark::State& state)
 {
     StartedWindow window;
-    QLineEdit* edit = window.form->Edit1;
+    QLineEdit* edit = window.form->Settings->Edit1;
     edit->setFocus();
     edit->end(false);
     bool erase = true;

@@ -17,7 +17,7 @@
 
 #include "app/engine/text/locale_formats.h"
 #include "app/engine/time/zone_rule.h"
-#include "app/window/error_reporter.h"
+#include "app/window/services/error_reporter.h"
 #include "app/window/form1.h"
 
 namespace {

@@ -3,18 +3,12 @@
 #include <algorithm>
 #include <utility>
 
-#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QCloseEvent>
-#include <QCollator>
-#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableView>
 
@@ -22,13 +16,17 @@
 #include "app/engine/text/error_text.h"
 #include "app/engine/text/hour_texts.h"
 #include "app/engine/files/stored_files.h"
-#include "app/window/application_icon.h"
-#include "app/window/caption_label.h"
-#include "app/window/error_reporter.h"
-#include "app/window/hyperlink_label.h"
-#include "app/window/string_grid.h"
+#include "app/window/pages/calendar_page.h"
+#include "app/window/pages/notes_page.h"
+#include "app/window/pages/planets_page.h"
+#include "app/window/pages/settings_page.h"
+#include "app/window/services/error_reporter.h"
 #include "app/window/value_controls.h"
-#include "app/window/value_marks.h"
+#include "app/window/widgets/application_icon.h"
+#include "app/window/widgets/caption_label.h"
+#include "app/window/widgets/hyperlink_label.h"
+#include "app/window/widgets/places_box.h"
+#include "app/window/widgets/value_marks.h"
 #include "mooncomp/tmoon.h"
 
 // The window's pictures live in a static library: register them explicitly.
@@ -45,18 +43,6 @@ const ZoneRuleSource& SystemZone(std::unique_ptr<ZoneRuleSource>& own, const Zon
     if (given) return *given;
     own = std::make_unique<SystemZoneRuleSource>();
     return *own;
-}
-
-// The list keeps its items in alphabetical order, as the system sorts them.
-// A no-break space inside a name sorts as the space it shows.
-void SortLikeTheSystem(QStringList& items)
-{
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    const auto key = [](QString text) { return text.replace(QChar::Nbsp, QLatin1Char(' ')); };
-    std::stable_sort(items.begin(), items.end(), [&](const QString& a, const QString& b) {
-        return collator.compare(key(a), key(b)) < 0;
-    });
 }
 
 // What a close that could not save says after its error boxes.
@@ -105,65 +91,39 @@ TForm1::~TForm1()
 {
     // The children are hidden as they go: a field that loses the focus then
     // must not reach a window whose members are gone.
-    for (QLineEdit* field : {Edit1, Edit2}) disconnect(field, nullptr, this, nullptr);
+    for (QLineEdit* field : {Settings->Edit1, Settings->Edit2}) disconnect(field, nullptr, this, nullptr);
 }
 
 void TForm1::ConnectHandlers()
 {
-    connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
-    connect(Edit2, &QLineEdit::textChanged, this, [this] { Edit2Change(); });
+    QCalendarWidget* calendar = Calendar->MonthCalendar1;
+    connect(Settings->Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
+    connect(Settings->Edit2, &QLineEdit::textChanged, this, [this] { Edit2Change(); });
     // Enter, or the focus leaving a field, commits what it holds.
-    connect(Edit1, &QLineEdit::editingFinished, this, &TForm1::CommitFields);
-    connect(Edit2, &QLineEdit::editingFinished, this, &TForm1::CommitFields);
-    connect(Luoghi, &QComboBox::activated, this, [this] { LuoghiChange(); });
-    connect(Fuso, &QComboBox::activated, this, [this] { FusoChange(); });
+    connect(Settings->Edit1, &QLineEdit::editingFinished, this, &TForm1::CommitFields);
+    connect(Settings->Edit2, &QLineEdit::editingFinished, this, &TForm1::CommitFields);
+    connect(Settings->Luoghi, &QComboBox::activated, this, [this] { LuoghiChange(); });
+    connect(Settings->Fuso, &QComboBox::activated, this, [this] { FusoChange(); });
     // A click on a day refreshes, also on the day already selected; a change of
     // the day from the keyboard or the month buttons refreshes as well. A click
     // on another day changes the selection first: that refresh is the click's.
-    connect(MonthCalendar1, &QCalendarWidget::selectionChanged, this, [this] {
+    connect(calendar, &QCalendarWidget::selectionChanged, this, [this] {
         calendarRefreshedBySelection_ = true;
         MonthCalendar1Click();
     });
-    connect(MonthCalendar1, &QCalendarWidget::clicked, this, [this] {
+    connect(calendar, &QCalendarWidget::clicked, this, [this] {
         if (!std::exchange(calendarRefreshedBySelection_, false)) MonthCalendar1Click();
     });
-    connect(AuthorLink, &HyperlinkLabel::OpenFailed, this, &TForm1::ReportNotOpened);
-    // The arrows, the month menu and the year box turn the page only: the
-    // selection follows it, which is the one refresh of the change.
-    connect(MonthCalendar1, &QCalendarWidget::currentPageChanged, this,
-            [this](int year, int month) { SelectSameDayOn(year, month); });
-    if (auto* days = MonthCalendar1->findChild<QTableView*>()) {
+    connect(Settings->AuthorLink, &HyperlinkLabel::OpenFailed, this, &TForm1::ReportNotOpened);
+    if (auto* days = calendar->findChild<QTableView*>()) {
         days->viewport()->installEventFilter(this);
         days->installEventFilter(this);
     }
 }
 
-void TForm1::SelectSameDayOn(int year, int month)
-{
-    const QDate selected = MonthCalendar1->selectedDate();
-    if (selected.year() == year && selected.month() == month) return;
-    const QDate first(year, month, 1);
-    const QDate day(year, month, std::min(selected.day(), first.daysInMonth()));
-    MonthCalendar1->setSelectedDate(std::clamp(day, MonthCalendar1->minimumDate(), MonthCalendar1->maximumDate()));
-}
-
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress) calendarRefreshedBySelection_ = false;
-    // Ctrl with PageUp or PageDown moves a year; without it (or with Shift)
-    // the calendar itself moves a month.
-    if (event->type() == QEvent::KeyPress && watched == MonthCalendar1->findChild<QTableView*>()) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool pageKey = key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown;
-        if (pageKey && (key->modifiers() & Qt::ControlModifier)) {
-            const int years = key->key() == Qt::Key_PageUp ? -1 : 1;
-            const QDate moved = MonthCalendar1->selectedDate().addYears(years);
-            if (moved.isValid())
-                MonthCalendar1->setSelectedDate(
-                    std::clamp(moved, MonthCalendar1->minimumDate(), MonthCalendar1->maximumDate()));
-            return true;
-        }
-    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -177,16 +137,13 @@ void TForm1::FormCreate()
         LoadSettings();
         TakeSiteFromFields();  // the texts are valid: LoadSettings saw to it
         {
-            const QSignalBlocker quiet(MonthCalendar1);  // not a click
-            MonthCalendar1->setSelectedDate(today_());
+            const QSignalBlocker quiet(Calendar->MonthCalendar1);  // not a click
+            Calendar->MonthCalendar1->setSelectedDate(today_());
         }
-        NameCalendarControls();  // the month and year shown, which the quiet change did not tell
+        Calendar->NameCalendarControls();  // the month and year shown, which the quiet change did not tell
         // The table of correspondences does not depend on the day: it is
         // there even when the day cannot be computed.
-        const TextGrid properties = PropertiesGrid(0, 0);
-        for (int column = 0; column < properties.Columns(); ++column)
-            for (int row = 1; row < properties.Rows(); ++row)
-                Proprieta->SetCell(column, row, properties.Cell(column, row));
+        Planets->ShowProperties(PropertiesGrid(0, 0));
         Refresh();
     });
     // The notes are loaded even when a step above failed: an empty memo would
@@ -270,7 +227,7 @@ void TForm1::ReportNotOpened(const QUrl& address)
 
 void TForm1::Refresh()
 {
-    const astro::TDateTime day = DateToDateTime(MonthCalendar1->selectedDate());
+    const astro::TDateTime day = DateToDateTime(Calendar->MonthCalendar1->selectedDate());
     reached_.reset();
     moonReached_ = false;
     DayRecord record;
@@ -300,29 +257,14 @@ void TForm1::MarkUnreached()
         if (CaptionLabel* shadow = ShadowOf(value)) ShowNotComputed(shadow);
     }
     // A moon of another day would pass for this one's.
-    Luna->setVisible(moonReached_);
-    // The week's grid and the weekday names above the correspondences are
-    // whole or not shown at all.
+    Calendar->Luna->setVisible(moonReached_);
     weekShown_.reset();
-    for (int column = 0; column < Pianeti->ColCount(); ++column)
-        for (int row = 0; row < Pianeti->RowCount(); ++row) {
-            Pianeti->SetCell(column, row, QString());
-            Pianeti->SetCellHint(column, row, QString());
-        }
-    for (int column = 1; column < Proprieta->ColCount(); ++column) Proprieta->SetCell(column, 0, QString());
+    Planets->ClearWeek();
 }
 
 void TForm1::LoadPlaces()
 {
-    Luoghi->clear();
-    if (std::optional<QStringList> places = ReadPlaces(files_.placesFile)) {
-        SortLikeTheSystem(*places);
-        Luoghi->addItems(*places);
-        Luoghi->setCurrentIndex(-1);  // nothing chosen yet
-    }
-    // The dropped list is wide enough for its longest line.
-    QAbstractItemView* list = Luoghi->view();
-    list->setMinimumWidth(list->sizeHintForColumn(0) + list->verticalScrollBar()->sizeHint().width() + 4);
+    Settings->ShowPlaces(ReadPlaces(files_.placesFile).value_or(QStringList()));
 }
 
 void TForm1::LoadNotes()
@@ -332,8 +274,8 @@ void TForm1::LoadNotes()
     const bool loaded = RunHandler([this, &path, &whole] {
         NotesContent notes = ReadNotes(path);
         notes.Text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        note->setPlainText(notes.Text);
-        note->document()->setModified(false);
+        Notes->note->setPlainText(notes.Text);
+        Notes->note->document()->setModified(false);
         whole = notes.Whole;
     });
     keepNotesFile_ = (!loaded || !whole) && QFileInfo::exists(path);
@@ -341,14 +283,7 @@ void TForm1::LoadNotes()
 
 QString TForm1::NotesText() const
 {
-    // The raw text keeps non-breaking spaces; paragraph and line separators
-    // are the memo's line breaks. A NUL pasted in shows as the notes file's
-    // NUL does.
-    QString text = note->document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
-    text.replace(QChar(u'\0'), VisibleNul);
-    return text;
+    return Notes->Text();
 }
 
 TForm1::UnsavedFiles TForm1::SaveStoredFiles()
@@ -362,7 +297,7 @@ TForm1::UnsavedFiles TForm1::SaveStoredFiles()
         WriteSettings(files_.settingsFile, siteTexts_);  // never a text that names no place
     });
     // A notes file that could not be loaded is not replaced by an untouched memo.
-    if (!keepNotesFile_ || note->document()->isModified()) {
+    if (!keepNotesFile_ || Notes->note->document()->isModified()) {
         unsaved.Notes = !RunHandler([this] { WriteNotes(files_.notesFile, NotesText()); });
     }
     return unsaved;
@@ -372,26 +307,26 @@ TForm1::UnsavedFiles TForm1::SaveStoredFiles()
 
 CaptionLabel* TForm1::LabelOf(DayValue value) const
 {
-    return this->*ControlOf(value).label;
+    return ControlOf(value).label(*this);
 }
 
 CaptionLabel* TForm1::ShadowOf(DayValue value) const
 {
-    const auto shadow = ControlOf(value).shadow;
-    return shadow ? this->*shadow : nullptr;
+    const LabelOnPage shadow = ControlOf(value).shadow;
+    return shadow ? shadow(*this) : nullptr;
 }
 
 CaptionLabel* TForm1::CaptionOf(DayValue value) const
 {
-    const auto caption = ControlOf(value).caption;
-    return caption ? this->*caption : nullptr;
+    const LabelOnPage caption = ControlOf(value).caption;
+    return caption ? caption(*this) : nullptr;
 }
 
 void TForm1::ShowDay(const DayRecord& record)
 {
-    if (record.moonPicture) {
-        Luna->SetDate(*record.moonPicture);
-        Luna->setVisible(true);
+    if (record.phaseAngle) {
+        Calendar->Luna->SetPhaseAngle(*record.phaseAngle);
+        Calendar->Luna->setVisible(true);
         moonReached_ = true;
     }
     const DayTexts texts = FormatDay(record, formats_);
@@ -424,20 +359,7 @@ void TForm1::ShowWeek(const WeekHours& week, astro::TDateTime calendarDate)
 {
     if (weekShown_ && weekShown_->first == week && weekShown_->second == calendarDate) return;
     weekShown_.emplace(week, calendarDate);
-    const TextGrid hours = WeekHoursGrid(week, calendarDate);
-    Pianeti->SetColWidth(0, 20);
-    for (int column = 0; column < hours.Columns(); ++column)
-        for (int row = 0; row < hours.Rows(); ++row) {
-            const QString& text = hours.Cell(column, row);
-            Pianeti->SetCell(column, row, text);
-            // A day without a sunrise, a sunset or the next sunrise has no
-            // hours: its empty cells say why.
-            if (column > 0 && row > 0)
-                Pianeti->SetCellHint(column, row, text.isEmpty() ? NoHoursText() : QString());
-        }
-    const TextGrid properties = PropertiesGrid(week.monday, calendarDate);
-    for (int column = 1; column < properties.Columns(); ++column)
-        Proprieta->SetCell(column, 0, properties.Cell(column, 0));
+    Planets->ShowWeek(WeekHoursGrid(week, calendarDate), PropertiesGrid(week.monday, calendarDate));
 }
 
 }  // namespace veltrano

@@ -1,10 +1,8 @@
-// The hour now: the window's title, the mark of the grid's cell in progress
-// and today's heading, kept true by the watch.
+// The hour now: the window's title, the tab's hint, the tray and the marks
+// of the Pianeti page's grid, kept true by the watch.
 
 #include <QCalendarWidget>
 #include <QDateTime>
-#include <QHeaderView>
-#include <QPainter>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
 
@@ -13,21 +11,13 @@
 #include "app/engine/time/local_time.h"
 #include "app/engine/time/now.h"
 #include "app/window/form1.h"
-#include "app/window/desktop_notifier.h"
-#include "app/window/hour_now_watch.h"
-#include "app/window/hour_tray.h"
-#include "app/window/string_grid.h"
+#include "app/window/pages/calendar_page.h"
+#include "app/window/pages/planets_page.h"
+#include "app/window/services/desktop_notifier.h"
+#include "app/window/services/hour_now_watch.h"
+#include "app/window/services/hour_tray.h"
 
 namespace veltrano {
-
-namespace {
-
-// The design's colours: yellow, as the values, frames the hour in progress;
-// navy, as the calendar's title, underlines today's heading.
-const QColor HourNowFrame(0xFF, 0xFF, 0x00);
-const QColor TodayMark(0x00, 0x00, 0x80);
-
-}  // namespace
 
 void TForm1::WatchTheHourNow(std::function<astro::TDateTime()> clock)
 {
@@ -66,44 +56,28 @@ void TForm1::ShowHourNow()
     const QString said = now.instant == 0 ? QString()
                          : now.current    ? HourBeganText(*now.current, formats_)
                                           : NoHourNowText(now);
-    PageControl1->setTabToolTip(PageControl1->indexOf(TabSheet2), said);
+    PageControl1->setTabToolTip(PageControl1->indexOf(Planets), said);
     setAccessibleDescription(said);
     if (tray_ && now.instant != 0) {
         tray_->Show(LocalDateOf(now.instant, chosenZone_), UtcToLocal(now.instant, chosenZone_), said);
     }
 
     // Marks only on a grid that shows the week.
-    hourNowCell_.reset();
-    todayColumn_ = 0;
-    if (now.instant != 0 && !Pianeti->Cell(1, 0).isEmpty()) {
-        const QDate monday = MonthCalendar1->selectedDate().addDays(
-            1 - MonthCalendar1->selectedDate().dayOfWeek());
+    std::optional<PlanetsPage::GridCell> hourNowCell;
+    int todayColumn = 0;
+    if (now.instant != 0 && Planets->ShowsWeek()) {
+        const QDate selected = Calendar->MonthCalendar1->selectedDate();
+        const QDate monday = selected.addDays(1 - selected.dayOfWeek());
         const QDate today = LocalDateOf(now.instant, chosenZone_);
         const qint64 todayOffset = monday.daysTo(today);
-        if (todayOffset >= 0 && todayOffset < 7) todayColumn_ = static_cast<int>(todayOffset) + 1;
+        if (todayOffset >= 0 && todayOffset < 7) todayColumn = static_cast<int>(todayOffset) + 1;
         if (now.current) {
             const qint64 offset = monday.daysTo(now.current->date);
             if (offset >= 0 && offset < 7)
-                hourNowCell_ = GridCell{static_cast<int>(offset) + 1, now.current->hour.Number};
+                hourNowCell = PlanetsPage::GridCell{static_cast<int>(offset) + 1, now.current->hour.Number};
         }
     }
-    Pianeti->viewport()->update();
-    Pianeti->horizontalHeader()->viewport()->update();
-}
-
-void TForm1::DrawHourNowMarks(QPainter& canvas, int ACol, int ARow, const QRect& Rect) const
-{
-    // Two pixels of the design at any density, inside the cell.
-    const qreal width = 2;
-    if (hourNowCell_ && ACol == hourNowCell_->Column && ARow == hourNowCell_->Row) {
-        canvas.save();
-        canvas.setPen(QPen(HourNowFrame, width));
-        canvas.setBrush(Qt::NoBrush);
-        canvas.drawRect(QRectF(Rect).adjusted(width / 2, width / 2, -width / 2, -width / 2));
-        canvas.restore();
-    }
-    if (ARow == 0 && ACol != 0 && ACol == todayColumn_)
-        canvas.fillRect(QRectF(Rect.left(), Rect.bottom() + 1 - 3, Rect.width(), 3), TodayMark);
+    Planets->MarkHourNow(hourNowCell, todayColumn);
 }
 
 }  // namespace veltrano

@@ -13,10 +13,12 @@
 
 #include "app/engine/text/angle_text.h"
 #include "app/engine/text/decimal_degrees.h"
-#include "app/window/caption_label.h"
-#include "app/window/coordinate_hint.h"
-#include "app/window/error_reporter.h"
 #include "app/window/form1.h"
+#include "app/window/pages/coordinate_hint.h"
+#include "app/window/pages/settings_page.h"
+#include "app/window/services/error_reporter.h"
+#include "app/window/widgets/caption_label.h"
+#include "app/window/widgets/places_box.h"
 
 namespace veltrano {
 
@@ -40,15 +42,15 @@ void TForm1::CoordinatesEdited()
 void TForm1::LuoghiChange()
 {
     RunHandler([this] {
-        const PlaceLineTexts place = SplitPlaceLine(Luoghi->currentText());
+        const PlaceLineTexts place = SplitPlaceLine(Settings->Luoghi->currentText());
         if (place.Blank) return;
-        if (place.Latitude == Edit1->text() && place.Longitude == Edit2->text()) return;
+        if (place.Latitude == Settings->Edit1->text() && place.Longitude == Settings->Edit2->text()) return;
         // Both texts first, then one refresh: never a site of two places.
         {
-            const QSignalBlocker quietLatitude(Edit1);
-            const QSignalBlocker quietLongitude(Edit2);
-            Edit1->setText(place.Latitude);
-            Edit2->setText(place.Longitude);
+            const QSignalBlocker quietLatitude(Settings->Edit1);
+            const QSignalBlocker quietLongitude(Settings->Edit2);
+            Settings->Edit1->setText(place.Latitude);
+            Settings->Edit2->setText(place.Longitude);
         }
         if (!TakeSiteFromFields()) return;
         CommitFields();
@@ -58,16 +60,24 @@ void TForm1::LuoghiChange()
 
 void TForm1::CommitFields()
 {
-    if (!CheckCoordinateText(Coordinate::Latitude, Edit1->text())) siteTexts_.Latitude = Edit1->text();
-    if (!CheckCoordinateText(Coordinate::Longitude, Edit2->text())) siteTexts_.Longitude = Edit2->text();
+    const QString latitude = Settings->Edit1->text();
+    const QString longitude = Settings->Edit2->text();
+    if (!CheckCoordinateText(Coordinate::Latitude, latitude)) siteTexts_.Latitude = latitude;
+    if (!CheckCoordinateText(Coordinate::Longitude, longitude)) siteTexts_.Longitude = longitude;
 }
 
 bool TForm1::TakeSiteFromFields()
 {
-    const std::optional<CoordinateProblem> latitude = CheckCoordinateText(Coordinate::Latitude, Edit1->text());
-    const std::optional<CoordinateProblem> longitude = CheckCoordinateText(Coordinate::Longitude, Edit2->text());
-    MarkCoordinateField(Edit1, latitude.has_value());
-    MarkCoordinateField(Edit2, longitude.has_value());
+    QLineEdit* const latitudeField = Settings->Edit1;
+    QLineEdit* const longitudeField = Settings->Edit2;
+    CaptionLabel* const conversion = Settings->CoordinateConversion;
+    CaptionLabel* const problem = Settings->CoordinateHint;
+    const std::optional<CoordinateProblem> latitude =
+        CheckCoordinateText(Coordinate::Latitude, latitudeField->text());
+    const std::optional<CoordinateProblem> longitude =
+        CheckCoordinateText(Coordinate::Longitude, longitudeField->text());
+    MarkCoordinateField(latitudeField, latitude.has_value());
+    MarkCoordinateField(longitudeField, longitude.has_value());
     // Decimal degrees are shown as degrees:minutes:seconds, in the form of the
     // design's texts; what is wrong is said in red below them.
     QStringList conversions;
@@ -75,26 +85,27 @@ bool TForm1::TakeSiteFromFields()
         if (const std::optional<double> degrees = DecimalDegrees(text))
             conversions << DecimalConversionLine(which, text, DegreesMinutesSeconds(*degrees));
     };
-    if (!latitude) converted(Coordinate::Latitude, Edit1->text());
-    if (!longitude) converted(Coordinate::Longitude, Edit2->text());
-    CoordinateConversion->SetCaption(conversions.join(QLatin1String("\r\n")));
-    CoordinateConversion->setVisible(!conversions.isEmpty());
+    if (!latitude) converted(Coordinate::Latitude, latitudeField->text());
+    if (!longitude) converted(Coordinate::Longitude, longitudeField->text());
+    conversion->SetCaption(conversions.join(QLatin1String("\r\n")));
+    conversion->setVisible(!conversions.isEmpty());
 
-    if (!latitude && !longitude) almanac_.site = SiteFromTexts(Edit1->text(), Edit2->text());
+    if (!latitude && !longitude) almanac_.site = SiteFromTexts(latitudeField->text(), longitudeField->text());
     QStringList hint;
     if (latitude) hint << CoordinateHintLine(Coordinate::Latitude, *latitude);
     if (longitude) hint << CoordinateHintLine(Coordinate::Longitude, *longitude);
     // The pages stay on the last valid site: every page says which.
     const QString shown = ShownSiteText(almanac_.site);
     if (!hint.isEmpty()) hint << shown;
-    CoordinateHint->SetCaption(hint.join(QLatin1String("\r\n")));
-    CoordinateHint->move(CoordinateHint->x(), conversions.isEmpty() ? CoordinateConversion->y()
-                                                                    : CoordinateConversion->geometry().bottom() + 1);
-    CoordinateHint->setVisible(!hint.isEmpty());
+    problem->SetCaption(hint.join(QLatin1String("\r\n")));
+    problem->move(problem->x(), conversions.isEmpty() ? conversion->y() : conversion->geometry().bottom() + 1);
+    problem->setVisible(!hint.isEmpty());
     ShownSite->SetCaption(shown);
     ShownSite->setVisible(!hint.isEmpty());
-    Edit1->setAccessibleDescription(latitude ? CoordinateHintLine(Coordinate::Latitude, *latitude) : QString());
-    Edit2->setAccessibleDescription(longitude ? CoordinateHintLine(Coordinate::Longitude, *longitude) : QString());
+    latitudeField->setAccessibleDescription(latitude ? CoordinateHintLine(Coordinate::Latitude, *latitude)
+                                                     : QString());
+    longitudeField->setAccessibleDescription(longitude ? CoordinateHintLine(Coordinate::Longitude, *longitude)
+                                                       : QString());
     ShowMatchingPlace();
     if (latitude || longitude) return false;
     UseZoneOfSite();
@@ -104,16 +115,16 @@ bool TForm1::TakeSiteFromFields()
 void TForm1::ShowMatchingPlace()
 {
     const auto matches = [this](int index) {
-        const PlaceLineTexts place = SplitPlaceLine(Luoghi->itemText(index));
-        return !place.Blank && place.Latitude == Edit1->text() && place.Longitude == Edit2->text();
+        const PlaceLineTexts place = SplitPlaceLine(Settings->Luoghi->itemText(index));
+        return !place.Blank && place.Latitude == Settings->Edit1->text() && place.Longitude == Settings->Edit2->text();
     };
     // The place chosen stays shown while the fields hold its texts, also when
     // another line of the list has the same ones.
-    if (Luoghi->currentIndex() >= 0 && matches(Luoghi->currentIndex())) return;
+    if (Settings->Luoghi->currentIndex() >= 0 && matches(Settings->Luoghi->currentIndex())) return;
     int found = -1;
-    for (int i = 0; i < Luoghi->count() && found < 0; ++i)
+    for (int i = 0; i < Settings->Luoghi->count() && found < 0; ++i)
         if (matches(i)) found = i;
-    Luoghi->setCurrentIndex(found);
+    Settings->Luoghi->setCurrentIndex(found);
 }
 
 void TForm1::LoadSettings()
@@ -122,7 +133,7 @@ void TForm1::LoadSettings()
     if (!texts) return;
     SetHourNotices(texts->HourNotices);
     siteTexts_.Zone = texts->Zone;
-    ShowZoneChoice();
+    Settings->ShowZoneChoice(siteTexts_.Zone);
     // A file from an older version or edited by hand may hold a text that
     // names no place: the window then starts on the default site and says so.
     const std::pair<Coordinate, QString> lines[] = {{Coordinate::Latitude, texts->Latitude},
@@ -136,10 +147,10 @@ void TForm1::LoadSettings()
         }
     }
     // Set quietly: the start-up refreshes once, for today, with both.
-    const QSignalBlocker quietLatitude(Edit1);
-    const QSignalBlocker quietLongitude(Edit2);
-    Edit1->setText(texts->Latitude);
-    Edit2->setText(texts->Longitude);
+    const QSignalBlocker quietLatitude(Settings->Edit1);
+    const QSignalBlocker quietLongitude(Settings->Edit2);
+    Settings->Edit1->setText(texts->Latitude);
+    Settings->Edit2->setText(texts->Longitude);
     siteTexts_.Latitude = texts->Latitude;
     siteTexts_.Longitude = texts->Longitude;
 }

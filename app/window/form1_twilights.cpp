@@ -10,9 +10,9 @@
 #include "app/engine/almanac/twilights.h"
 #include "app/engine/text/captions.h"
 #include "app/engine/text/missing_text.h"
-#include "app/window/caption_label.h"
 #include "app/window/form1.h"
-#include "app/window/value_marks.h"
+#include "app/window/widgets/caption_label.h"
+#include "app/window/widgets/value_marks.h"
 
 namespace veltrano {
 namespace {

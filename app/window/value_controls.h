@@ -1,49 +1,86 @@
 #pragma once
 
-// Which labels of the window's design show each value of the day.
+// Which labels of the window's pages show each value of the day.
 
 #include <array>
 #include <cstddef>
 
 #include "app/engine/text/day_texts.h"
 #include "app/window/form1.h"
+#include "app/window/pages/calendar_page.h"
+#include "app/window/pages/seasons_page.h"
 
 namespace veltrano {
 
+// A label of a page of the window: a page of TForm1 and a label of that page,
+// so that a label named on the wrong page does not build.
+using LabelOnPage = CaptionLabel* (*)(const TForm1& form);
+
+template <auto Page, auto Label>
+CaptionLabel* OnPage(const TForm1& form)
+{
+    return (form.*Page)->*Label;
+}
+
+template <CaptionLabel* CalendarPage::*Label>
+inline constexpr LabelOnPage OnCalendar = &OnPage<&TForm1::Calendar, Label>;
+template <CaptionLabel* SeasonsPage::*Label>
+inline constexpr LabelOnPage OnSeasons = &OnPage<&TForm1::Seasons, Label>;
+
 struct ValueControl {
     DayValue value;
-    CaptionLabel* TForm1::*label;    // the label that shows the value
-    CaptionLabel* TForm1::*shadow;   // its shadow copy under it on the Stagioni page, or null
-    CaptionLabel* TForm1::*caption;  // the label of its caption, or null
-    const char* body;                // "Sole" or "Luna" for a rising, culmination or setting, else null
+    LabelOnPage label;    // the label that shows the value
+    LabelOnPage shadow;   // its shadow copy under it on the Stagioni page, or null
+    LabelOnPage caption;  // the label of its caption, or null
+    const char* body;     // "Sole" or "Luna" for a rising, culmination or setting, else null
 };
 
 // In the order of DayValue.
 inline constexpr std::array<ValueControl, DayValueCount> ValueControls = {{
-    {DayValue::MoonIllumination, &TForm1::LabelPercentualeLuna, nullptr, nullptr, nullptr},
-    {DayValue::MoonPhase, &TForm1::fase, nullptr, nullptr, nullptr},
-    {DayValue::MoonAge, &TForm1::EtaLunare, nullptr, &TForm1::Label12, nullptr},
-    {DayValue::NewMoon, &TForm1::lunanuova, nullptr, &TForm1::Label8, nullptr},
-    {DayValue::FirstQuarter, &TForm1::primoquarto, nullptr, &TForm1::Label9, nullptr},
-    {DayValue::FullMoon, &TForm1::lunapiena, nullptr, &TForm1::Label10, nullptr},
-    {DayValue::LastQuarter, &TForm1::ultimoquarto, nullptr, &TForm1::Label11, nullptr},
-    {DayValue::MoonRise, &TForm1::Albal, nullptr, &TForm1::Label27, "Luna"},
-    {DayValue::MoonTransit, &TForm1::Culminel, nullptr, &TForm1::Label28, "Luna"},
-    {DayValue::MoonSet, &TForm1::tramontol, nullptr, &TForm1::Label29, "Luna"},
-    {DayValue::Apogee, &TForm1::apogeo, nullptr, &TForm1::Label25, nullptr},
-    {DayValue::SunRise, &TForm1::albas, nullptr, &TForm1::Label13, "Sole"},
-    {DayValue::SunTransit, &TForm1::culmines, nullptr, &TForm1::Label26, "Sole"},
-    {DayValue::SunSet, &TForm1::tramontos, nullptr, &TForm1::Label14, "Sole"},
-    {DayValue::DayLength, &TForm1::DurataGiorno, nullptr, &TForm1::Label15, nullptr},
-    {DayValue::DayHourLength, &TForm1::LabelOraMagica, nullptr, &TForm1::Label16, nullptr},
-    {DayValue::NightLength, &TForm1::duratanotte, nullptr, &TForm1::Label33, nullptr},
-    {DayValue::NightHourLength, &TForm1::labeloramagicanotte, nullptr, &TForm1::Label34, nullptr},
-    {DayValue::Perihelion, &TForm1::perielio, nullptr, &TForm1::Label24, nullptr},
-    {DayValue::MarchEquinox, &TForm1::primavera, &TForm1::primavera1, &TForm1::Label2, nullptr},
-    {DayValue::JuneSolstice, &TForm1::estate, &TForm1::estate1, &TForm1::Label17, nullptr},
-    {DayValue::SeptemberEquinox, &TForm1::autunno, &TForm1::autunno1, &TForm1::Label18, nullptr},
-    {DayValue::DecemberSolstice, &TForm1::inverno, &TForm1::inverno1, &TForm1::Label19, nullptr},
+    {DayValue::MoonIllumination, OnCalendar<&CalendarPage::LabelPercentualeLuna>, nullptr, nullptr, nullptr},
+    {DayValue::MoonPhase, OnCalendar<&CalendarPage::fase>, nullptr, nullptr, nullptr},
+    {DayValue::MoonAge, OnCalendar<&CalendarPage::EtaLunare>, nullptr, OnCalendar<&CalendarPage::Label12>, nullptr},
+    {DayValue::NewMoon, OnCalendar<&CalendarPage::lunanuova>, nullptr, OnCalendar<&CalendarPage::Label8>, nullptr},
+    {DayValue::FirstQuarter, OnCalendar<&CalendarPage::primoquarto>, nullptr, OnCalendar<&CalendarPage::Label9>,
+     nullptr},
+    {DayValue::FullMoon, OnCalendar<&CalendarPage::lunapiena>, nullptr, OnCalendar<&CalendarPage::Label10>, nullptr},
+    {DayValue::LastQuarter, OnCalendar<&CalendarPage::ultimoquarto>, nullptr, OnCalendar<&CalendarPage::Label11>,
+     nullptr},
+    {DayValue::MoonRise, OnCalendar<&CalendarPage::Albal>, nullptr, OnCalendar<&CalendarPage::Label27>, "Luna"},
+    {DayValue::MoonTransit, OnCalendar<&CalendarPage::Culminel>, nullptr, OnCalendar<&CalendarPage::Label28>, "Luna"},
+    {DayValue::MoonSet, OnCalendar<&CalendarPage::tramontol>, nullptr, OnCalendar<&CalendarPage::Label29>, "Luna"},
+    {DayValue::Apogee, OnCalendar<&CalendarPage::apogeo>, nullptr, OnCalendar<&CalendarPage::Label25>, nullptr},
+    {DayValue::SunRise, OnCalendar<&CalendarPage::albas>, nullptr, OnCalendar<&CalendarPage::Label13>, "Sole"},
+    {DayValue::SunTransit, OnCalendar<&CalendarPage::culmines>, nullptr, OnCalendar<&CalendarPage::Label26>, "Sole"},
+    {DayValue::SunSet, OnCalendar<&CalendarPage::tramontos>, nullptr, OnCalendar<&CalendarPage::Label14>, "Sole"},
+    {DayValue::DayLength, OnCalendar<&CalendarPage::DurataGiorno>, nullptr, OnCalendar<&CalendarPage::Label15>,
+     nullptr},
+    {DayValue::DayHourLength, OnCalendar<&CalendarPage::LabelOraMagica>, nullptr,
+     OnCalendar<&CalendarPage::Label16>, nullptr},
+    {DayValue::NightLength, OnCalendar<&CalendarPage::duratanotte>, nullptr, OnCalendar<&CalendarPage::Label33>,
+     nullptr},
+    {DayValue::NightHourLength, OnCalendar<&CalendarPage::labeloramagicanotte>, nullptr,
+     OnCalendar<&CalendarPage::Label34>, nullptr},
+    {DayValue::Perihelion, OnCalendar<&CalendarPage::perielio>, nullptr, OnCalendar<&CalendarPage::Label24>, nullptr},
+    {DayValue::MarchEquinox, OnSeasons<&SeasonsPage::primavera>, OnSeasons<&SeasonsPage::primavera1>,
+     OnSeasons<&SeasonsPage::Label2>, nullptr},
+    {DayValue::JuneSolstice, OnSeasons<&SeasonsPage::estate>, OnSeasons<&SeasonsPage::estate1>,
+     OnSeasons<&SeasonsPage::Label17>, nullptr},
+    {DayValue::SeptemberEquinox, OnSeasons<&SeasonsPage::autunno>, OnSeasons<&SeasonsPage::autunno1>,
+     OnSeasons<&SeasonsPage::Label18>, nullptr},
+    {DayValue::DecemberSolstice, OnSeasons<&SeasonsPage::inverno>, OnSeasons<&SeasonsPage::inverno1>,
+     OnSeasons<&SeasonsPage::Label19>, nullptr},
 }};
+
+// Every value has its row, in its place, and a label that shows it: a row
+// left out or out of place does not build.
+constexpr bool EveryValueInItsRow()
+{
+    for (std::size_t i = 0; i < ValueControls.size(); ++i)
+        if (ValueControls[i].value != static_cast<DayValue>(i) || ValueControls[i].label == nullptr) return false;
+    return true;
+}
+static_assert(EveryValueInItsRow(), "ValueControls lists every DayValue, in the order of DayValue, with its label");
 
 inline const ValueControl& ControlOf(DayValue value)
 {

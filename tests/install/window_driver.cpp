@@ -19,9 +19,11 @@
 #include <QProcess>
 #include <QTextStream>
 
-#include "app/window/error_reporter.h"
+#include "app/window/services/error_reporter.h"
 #include "app/window/form1.h"
-#include "app/window/hyperlink_label.h"
+#include "app/window/pages/notes_page.h"
+#include "app/window/pages/settings_page.h"
+#include "app/window/widgets/hyperlink_label.h"
 
 namespace {
 
@@ -76,16 +78,16 @@ int main(int argc, char** argv)
     form.FormCreate();
     form.show();
     if (arguments.size() == 3) {
-        form.note->setPlainText(arguments[0]);
-        form.Edit1->setText(arguments[1]);
-        form.Edit2->setText(arguments[2]);
+        form.Notes->note->setPlainText(arguments[0]);
+        form.Settings->Edit1->setText(arguments[1]);
+        form.Settings->Edit2->setText(arguments[2]);
     }
-    if (openGuide) ClickAndWait(form.AuthorLink);
+    if (openGuide) ClickAndWait(form.Settings->AuthorLink);
     QTextStream out(stdout);
     out << "notes: " << OneLine(form.NotesText()) << '\n'
-        << "latitude: " << form.Edit1->text() << '\n'
-        << "longitude: " << form.Edit2->text() << '\n'
-        << "guide: " << form.AuthorLink->Address().toLocalFile() << '\n';
+        << "latitude: " << form.Settings->Edit1->text() << '\n'
+        << "longitude: " << form.Settings->Edit2->text() << '\n'
+        << "guide: " << form.Settings->AuthorLink->Address().toLocalFile() << '\n';
     out.flush();
     const bool closed = form.close();
     out << "closed: " << (closed ? "yes" : "no") << '\n';

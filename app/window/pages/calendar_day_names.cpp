@@ -8,7 +8,7 @@
 // selection events they send: a first row and column stand for the view's
 // headers, which the calendar keeps hidden, and the model's cells follow.
 
-#include "app/window/calendar_day_names.h"
+#include "app/window/pages/calendar_day_names.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

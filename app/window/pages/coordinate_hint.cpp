@@ -1,4 +1,4 @@
-#include "app/window/coordinate_hint.h"
+#include "app/window/pages/coordinate_hint.h"
 
 #include <QDir>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "app/window/clock_change_watch.h"
+#include "app/window/services/clock_change_watch.h"
 
 #include <QFileInfo>
 #include <QFileSystemWatcher>

@@ -1,4 +1,4 @@
-#include "app/window/desktop_notifier.h"
+#include "app/window/services/desktop_notifier.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>

@@ -1,4 +1,4 @@
-#include "app/window/desktop_opener.h"
+#include "app/window/services/desktop_opener.h"
 
 #include <QDesktopServices>
 #include <QProcess>

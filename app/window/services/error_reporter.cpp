@@ -1,4 +1,4 @@
-#include "app/window/error_reporter.h"
+#include "app/window/services/error_reporter.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>

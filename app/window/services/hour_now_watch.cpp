@@ -1,4 +1,4 @@
-#include "app/window/hour_now_watch.h"
+#include "app/window/services/hour_now_watch.h"
 
 #include <algorithm>
 #include <cmath>

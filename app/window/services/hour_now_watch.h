@@ -8,7 +8,7 @@
 
 #include "app/engine/almanac/almanac.h"
 #include "app/engine/almanac/hour_now.h"
-#include "app/window/clock_change_watch.h"
+#include "app/window/services/clock_change_watch.h"
 
 namespace veltrano {
 

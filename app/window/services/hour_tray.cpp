@@ -1,4 +1,4 @@
-#include "app/window/hour_tray.h"
+#include "app/window/services/hour_tray.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,4 +1,4 @@
-#include "app/window/application_icon.h"
+#include "app/window/widgets/application_icon.h"
 
 #include <QPixmap>
 

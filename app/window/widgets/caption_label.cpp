@@ -1,4 +1,4 @@
-#include "app/window/caption_label.h"
+#include "app/window/widgets/caption_label.h"
 
 #include <QEvent>
 

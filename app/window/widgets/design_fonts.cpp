@@ -1,4 +1,4 @@
-#include "app/window/design_fonts.h"
+#include "app/window/widgets/design_fonts.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "app/window/flat_tab_style.h"
+#include "app/window/widgets/flat_tab_style.h"
 
 #include <QPainter>
 #include <QStyleFactory>

@@ -1,4 +1,4 @@
-#include "app/window/gradient_strip.h"
+#include "app/window/widgets/gradient_strip.h"
 
 #include <QPainter>
 

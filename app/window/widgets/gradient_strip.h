@@ -14,9 +14,6 @@ class GradientStrip : public QWidget {
 public:
     GradientStrip(QColor startColor, QColor endColor, bool reversed, QWidget* parent);
 
-    QColor StartColor() const { return startColor_; }
-    QColor EndColor() const { return endColor_; }
-    bool Reversed() const { return reversed_; }
     // The colour of the band that covers row y (device-independent pixels).
     QColor ColorAtRow(int y) const;
 

@@ -1,4 +1,4 @@
-#include "app/window/hyperlink_label.h"
+#include "app/window/widgets/hyperlink_label.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

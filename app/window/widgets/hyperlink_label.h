@@ -2,8 +2,8 @@
 
 #include <QUrl>
 
-#include "app/window/caption_label.h"
-#include "app/window/desktop_opener.h"
+#include "app/window/widgets/caption_label.h"
+#include "app/window/services/desktop_opener.h"
 
 namespace veltrano {
 
@@ -17,7 +17,6 @@ public:
     HyperlinkLabel(const QString& caption, const QUrl& address, QWidget* parent);
 
     QUrl Address() const { return address_; }
-    void SetAddress(const QUrl& address) { address_ = address; }
 
     static QColor LinkColor() { return QColor(0x00, 0x00, 0xFF); }
     static QColor HoverColor() { return QColor(0xFF, 0x00, 0x00); }

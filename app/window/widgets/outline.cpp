@@ -1,4 +1,4 @@
-#include "app/window/outline.h"
+#include "app/window/widgets/outline.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "app/window/places_box.h"
+#include "app/window/widgets/places_box.h"
 
 #include <QStyleOptionComboBox>
 

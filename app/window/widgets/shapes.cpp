@@ -1,4 +1,4 @@
-#include "app/window/shapes.h"
+#include "app/window/widgets/shapes.h"
 
 #include <QPainter>
 

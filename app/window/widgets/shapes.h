@@ -11,8 +11,6 @@ class RectangleShape : public QWidget {
 public:
     RectangleShape(QColor fill, QColor outline, QWidget* parent);
 
-    QColor Fill() const { return fill_; }
-    QColor Outline() const { return outline_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,4 +1,4 @@
-#include "app/window/string_grid.h"
+#include "app/window/widgets/string_grid.h"
 
 #include <QAbstractButton>
 #include <QAbstractTableModel>
@@ -128,7 +128,7 @@ void TextOut(QPainter& painter, int x, int y, const QString& text)
 }
 
 StringGrid::StringGrid(int columns, int rows, int columnWidth, int rowHeight, GridLines lines, QWidget* parent)
-    : QTableView(parent), columns_(columns), rows_(rows), rowHeight_(rowHeight), lines_(lines),
+    : QTableView(parent), columns_(columns), rows_(rows), lines_(lines),
       model_(new StringGridModel(columns, rows, this))
 {
     setHorizontalHeader(new FixedCellsHeader(Qt::Horizontal, this));
@@ -192,13 +192,6 @@ void StringGrid::SetColWidth(int column, int width)
 {
     if (column == 0) verticalHeader()->setFixedWidth(width + LineWidth);
     else horizontalHeader()->resizeSection(column - 1, width + LineWidth);
-}
-
-QRect StringGrid::CellRect(int column, int row) const
-{
-    int x = 0;
-    for (int c = 0; c < column; ++c) x += ColWidth(c) + LineWidth;
-    return QRect(x, row * (rowHeight_ + LineWidth), ColWidth(column), rowHeight_);
 }
 
 void StringGrid::SetColor(QColor color)

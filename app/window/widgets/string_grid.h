@@ -42,14 +42,9 @@ public:
 
     int ColWidth(int column) const;
     void SetColWidth(int column, int width);
-    int RowHeight() const { return rowHeight_; }
-    // The rectangle of a cell in the grid's own coordinates, line excluded,
-    // as the cell lies with the body scrolled to its top.
-    QRect CellRect(int column, int row) const;
 
     QColor Color() const { return color_; }
     void SetColor(QColor color);
-    QColor FixedColor() const { return fixedColor_; }
     void SetFixedColor(QColor color);
 
     // With default drawing the grid fills each cell and writes its text
@@ -69,7 +64,6 @@ private:
 
     int columns_;
     int rows_;
-    int rowHeight_;
     GridLines lines_;
     QColor color_ = Qt::white;
     QColor fixedColor_ = QColor(0xC0, 0xC0, 0xC0);

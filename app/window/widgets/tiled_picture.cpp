@@ -1,4 +1,4 @@
-#include "app/window/tiled_picture.h"
+#include "app/window/widgets/tiled_picture.h"
 
 #include <QEvent>
 #include <QPaintEvent>

@@ -1,11 +1,11 @@
-#include "app/window/value_marks.h"
+#include "app/window/widgets/value_marks.h"
 
 #include <algorithm>
 
 #include <QFontMetrics>
 
 #include "app/engine/text/missing_text.h"
-#include "app/window/caption_label.h"
+#include "app/window/widgets/caption_label.h"
 
 namespace veltrano {
 namespace {

@@ -8,7 +8,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 
-#include "app/window/calendar_day_names.h"
+#include "app/window/pages/calendar_day_names.h"
 #include "window_fixture.h"
 
 namespace veltrano::testing {
@@ -125,9 +125,9 @@ class CalendarDayNamesInWindowTest : public WindowTest {};
 TEST_F(CalendarDayNamesInWindowTest, TheWindowsCalendarNamesItsDaysAndFollowsItsPages)
 {
     TForm1& form = Start();  // on Wednesday 13 March 2024
-    form.PageControl1->setCurrentWidget(form.TabSheet1);
+    form.PageControl1->setCurrentWidget(form.Calendar);
     form.show();
-    QAccessibleInterface* days = QAccessible::queryAccessibleInterface(DaysOf(*form.MonthCalendar1));
+    QAccessibleInterface* days = QAccessible::queryAccessibleInterface(DaysOf(*form.Calendar->MonthCalendar1));
     QAccessibleTableInterface* table = days->tableInterface();
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(NameAt(table, 1, 0), "26 febbraio 2024");
@@ -149,7 +149,7 @@ TEST_F(CalendarDayNamesInWindowTest, TheWindowsCalendarNamesItsDaysAndFollowsIts
     EXPECT_FALSE(firstDay->state().selected);
 
     // Another page: the same cells, read anew.
-    form.MonthCalendar1->setSelectedDate({2024, 12, 31});
+    form.Calendar->MonthCalendar1->setSelectedDate({2024, 12, 31});
     EXPECT_EQ(table->cellAt(1, 0), firstDay);
     EXPECT_EQ(NameAt(table, 1, 0), "25 novembre 2024");
     EXPECT_EQ(NameAt(table, 1, 6), "1 dicembre 2024");
@@ -157,7 +157,7 @@ TEST_F(CalendarDayNamesInWindowTest, TheWindowsCalendarNamesItsDaysAndFollowsIts
     expectSelected("31 dicembre 2024");
 
     // Another page turned away, the days are not shown to readers.
-    form.PageControl1->setCurrentWidget(form.TabSheet5);
+    form.PageControl1->setCurrentWidget(form.Settings);
     EXPECT_TRUE(firstDay->state().invisible);
 }
 

@@ -9,8 +9,8 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "app/window/caption_label.h"
-#include "app/window/string_grid.h"
+#include "app/window/widgets/caption_label.h"
+#include "app/window/widgets/string_grid.h"
 #include "window_fixture.h"
 
 namespace veltrano::testing {
@@ -22,7 +22,7 @@ protected:
     {
         today_ = day;
         TForm1& form = Start();
-        form.PageControl1->setCurrentWidget(form.TabSheet1);
+        form.PageControl1->setCurrentWidget(form.Calendar);
         form.show();
         ForgetRefreshes();
         return form;
@@ -31,7 +31,7 @@ protected:
     template <typename T>
     T* Part(const char* name) const
     {
-        auto* part = form_->MonthCalendar1->findChild<T*>(QLatin1String(name));
+        auto* part = form_->Calendar->MonthCalendar1->findChild<T*>(QLatin1String(name));
         EXPECT_NE(part, nullptr) << name;
         return part;
     }
@@ -42,21 +42,21 @@ protected:
     void ExpectShownDayIs(QDate day)
     {
         TForm1& form = *form_;
-        EXPECT_EQ(form.MonthCalendar1->selectedDate(), day);
-        EXPECT_EQ(form.MonthCalendar1->yearShown(), day.year());
-        EXPECT_EQ(form.MonthCalendar1->monthShown(), day.month());
-        const QString heading = form.Pianeti->Cell(day.dayOfWeek(), 0);
+        EXPECT_EQ(form.Calendar->MonthCalendar1->selectedDate(), day);
+        EXPECT_EQ(form.Calendar->MonthCalendar1->yearShown(), day.year());
+        EXPECT_EQ(form.Calendar->MonthCalendar1->monthShown(), day.month());
+        const QString heading = form.Planets->Pianeti->Cell(day.dayOfWeek(), 0);
         EXPECT_EQ(heading, heading.toUpper());
         EXPECT_EQ(heading.section(QLatin1Char(' '), 1), QString::number(day.day()));
-        const QString age = form.EtaLunare->Caption();
-        const QString newMoon = form.lunanuova->Caption();
-        const QString sunrise = form.albas->Caption();
-        const QString hours = form.Pianeti->Cell(3, 7);
+        const QString age = form.Calendar->EtaLunare->Caption();
+        const QString newMoon = form.Calendar->lunanuova->Caption();
+        const QString sunrise = form.Calendar->albas->Caption();
+        const QString hours = form.Planets->Pianeti->Cell(3, 7);
         form.MonthCalendar1Click();
-        EXPECT_EQ(form.EtaLunare->Caption(), age);
-        EXPECT_EQ(form.lunanuova->Caption(), newMoon);
-        EXPECT_EQ(form.albas->Caption(), sunrise);
-        EXPECT_EQ(form.Pianeti->Cell(3, 7), hours);
+        EXPECT_EQ(form.Calendar->EtaLunare->Caption(), age);
+        EXPECT_EQ(form.Calendar->lunanuova->Caption(), newMoon);
+        EXPECT_EQ(form.Calendar->albas->Caption(), sunrise);
+        EXPECT_EQ(form.Planets->Pianeti->Cell(3, 7), hours);
         ForgetRefreshes();
     }
 };
@@ -64,12 +64,12 @@ protected:
 TEST_F(CalendarPagesTest, ArrowsAndMonthMenuMoveTheSelectedDay)
 {
     TForm1& form = StartOn({2026, 12, 18});
-    const QString decemberAge = form.EtaLunare->Caption();
+    const QString decemberAge = form.Calendar->EtaLunare->Caption();
 
     QTest::mouseClick(Part<QToolButton>("qt_calendar_nextmonth"), Qt::LeftButton);
     EXPECT_EQ(Refreshes(), 1);
     ExpectShownDayIs({2027, 1, 18});
-    EXPECT_NE(form.EtaLunare->Caption(), decemberAge);
+    EXPECT_NE(form.Calendar->EtaLunare->Caption(), decemberAge);
 
     QMenu* months = Part<QToolButton>("qt_calendar_monthbutton")->menu();
     ASSERT_NE(months, nullptr);
@@ -94,7 +94,7 @@ TEST_F(CalendarPagesTest, DayNumberIsClampedToTheMonthsLength)
     ExpectShownDayIs({2024, 3, 29});  // the day stays where the last move put it
 
     QMenu* months = Part<QToolButton>("qt_calendar_monthbutton")->menu();
-    form_->MonthCalendar1->setSelectedDate({2023, 5, 31});
+    form_->Calendar->MonthCalendar1->setSelectedDate({2023, 5, 31});
     ForgetRefreshes();
     months->actions()[1]->trigger();  // February of a common year
     EXPECT_EQ(Refreshes(), 1);
@@ -137,13 +137,13 @@ TEST_F(CalendarPagesTest, PageKeysMoveAMonthOrWithControlAYear)
     TForm1& form = StartOn({2024, 3, 31});
     for (const PageKeyCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.key << " " << c.modifiers << " " << c.after.toString().toStdString());
-        form.MonthCalendar1->setSelectedDate({2024, 3, 31});
+        form.Calendar->MonthCalendar1->setSelectedDate({2024, 3, 31});
         ForgetRefreshes();
         QTest::keyClick(Days(), c.key, c.modifiers);
         EXPECT_EQ(Refreshes(), 1);
         ExpectShownDayIs(c.after);
     }
-    form.MonthCalendar1->setSelectedDate({2024, 2, 29});
+    form.Calendar->MonthCalendar1->setSelectedDate({2024, 2, 29});
     ForgetRefreshes();
     QTest::keyClick(Days(), Qt::Key_PageUp, Qt::ControlModifier);
     ExpectShownDayIs({2023, 2, 28});
@@ -159,8 +159,8 @@ TEST_F(CalendarPagesTest, ClickOnADayOfTheNextMonthIsOneRefresh)
                                                       days->model()->columnCount() - 1);
     QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, days->visualRect(lastCell).center());
     EXPECT_EQ(Refreshes(), 1);
-    EXPECT_EQ(form.MonthCalendar1->selectedDate().month(), 4);
-    ExpectShownDayIs(form.MonthCalendar1->selectedDate());
+    EXPECT_EQ(form.Calendar->MonthCalendar1->selectedDate().month(), 4);
+    ExpectShownDayIs(form.Calendar->MonthCalendar1->selectedDate());
 }
 
 }  // namespace

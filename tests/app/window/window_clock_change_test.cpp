@@ -11,7 +11,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
-#include "app/window/clock_change_watch.h"
+#include "app/window/services/clock_change_watch.h"
 
 namespace veltrano {
 namespace {

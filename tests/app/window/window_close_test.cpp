@@ -43,8 +43,8 @@ TEST_F(CloseTest, NotesRoundTripWithoutLoss)
 TEST_F(CloseTest, EditedNotesAndTextsAreSaved)
 {
     TForm1& form = Start();
-    form.note->setPlainText("prima\nseconda\n");
-    form.Edit1->setText("-33:52");
+    form.Notes->note->setPlainText("prima\nseconda\n");
+    form.Settings->Edit1->setText("-33:52");
     ASSERT_TRUE(form.close());
     EXPECT_EQ(ReadFile("note.txt"), "prima\r\nseconda\r\n");
     EXPECT_EQ(ReadFile("veltrano.ini"), "-33:52\r\n+12:36:00\r\n");
@@ -56,7 +56,7 @@ TEST_F(CloseTest, AFailedSettingsFileStillSavesTheNotesAndKeepsTheWindowOnce)
     ASSERT_TRUE(QDir(dir_.path()).mkdir("veltrano.ini"));
     TForm1& form = Start();
     form.show();
-    form.note->setPlainText("da salvare");
+    form.Notes->note->setPlainText("da salvare");
     EXPECT_FALSE(form.close());  // the user can still copy the notes
     EXPECT_TRUE(form.isVisible());
     ASSERT_EQ(Errors().size(), 2);
@@ -96,9 +96,9 @@ protected:
         TForm1& form = Start();
         ASSERT_TRUE(Errors().isEmpty());
         form.show();
-        form.note->moveCursor(QTextCursor::End);
-        QTest::keyClicks(form.note, " e nuove");
-        form.Edit1->setText("+46:00:00");
+        form.Notes->note->moveCursor(QTextCursor::End);
+        QTest::keyClicks(form.Notes->note, " e nuove");
+        form.Settings->Edit1->setText("+46:00:00");
         refuse();
 
         EXPECT_FALSE(form.close());
@@ -165,7 +165,7 @@ TEST_F(CloseTest, NotesThatCouldNotBeLoadedAreNotWipedByAnUntouchedMemo)
     form_.reset();
     ForgetErrors();
     TForm1& again = Start();
-    QTest::keyClicks(again.note, "nuovo");
+    QTest::keyClicks(again.Notes->note, "nuovo");
     ASSERT_TRUE(again.close());
     EXPECT_EQ(ReadFile("note.txt"), "nuovo");
 }
@@ -173,7 +173,7 @@ TEST_F(CloseTest, NotesThatCouldNotBeLoadedAreNotWipedByAnUntouchedMemo)
 TEST_F(CloseTest, EndOfTheDesktopSessionSavesAsClosingDoes)
 {
     TForm1& form = Start();
-    form.note->setPlainText("sessione");
+    form.Notes->note->setPlainText("sessione");
     form.SaveForSessionEnd(false);
     EXPECT_EQ(ReadFile("note.txt"), "sessione");
     EXPECT_EQ(ReadFile("veltrano.ini"), "+41:48:00\r\n+12:36:00\r\n");

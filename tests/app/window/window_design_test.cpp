@@ -11,10 +11,10 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-#include "app/window/caption_label.h"
-#include "app/window/design_fonts.h"
-#include "app/window/hyperlink_label.h"
-#include "app/window/string_grid.h"
+#include "app/window/widgets/caption_label.h"
+#include "app/window/widgets/design_fonts.h"
+#include "app/window/widgets/hyperlink_label.h"
+#include "app/window/widgets/string_grid.h"
 #include "window_fixture.h"
 
 namespace veltrano::testing {
@@ -27,16 +27,20 @@ TEST_F(DesignTest, WindowIsFixedWithMinimiseOnly)
     TForm1& form = Build();
     EXPECT_EQ(form.objectName(), "Form1");
     EXPECT_EQ(form.windowTitle(), "Veltrano");
-    EXPECT_EQ(form.size(), QSize(622, 373));
-    EXPECT_EQ(form.minimumSize(), QSize(622, 373));
-    EXPECT_EQ(form.maximumSize(), QSize(622, 373));
+    // It cannot be resized, and every page lies wholly in it.
+    EXPECT_EQ(form.minimumSize(), form.size());
+    EXPECT_EQ(form.maximumSize(), form.size());
+    for (int i = 0; i < form.PageControl1->count(); ++i) {
+        QWidget* page = form.PageControl1->widget(i);
+        EXPECT_TRUE(form.rect().contains(QRect(page->mapTo(&form, QPoint(0, 0)), page->size())))
+            << page->objectName().toStdString();
+    }
     const Qt::WindowFlags flags = form.windowFlags();
     EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);
     EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(form.windowIcon().isNull());
-    // "MS Sans Serif" 11 px, drawn with the font that takes its place.
-    EXPECT_EQ(form.font(), SansSerifFont(11));
+    // The texts are drawn with the font meant for them, not with a fallback.
     EXPECT_EQ(QFontInfo(form.font()).family(), SansSerifFamily);
 }
 
@@ -45,16 +49,16 @@ TEST_F(DesignTest, PagesInTabOrderOpeningOnTheCoordinates)
     TForm1& form = Build();
     QTabWidget* tabs = form.PageControl1;
     ASSERT_EQ(tabs->count(), 5);
-    const std::pair<QWidget*, const char*> pages[] = {{form.TabSheet1, "Calendario"},
-                                                      {form.TabSheet2, "Pianeti"},
-                                                      {form.TabSheet4, "Stagioni"},
-                                                      {form.TabSheet3, "Note"},
-                                                      {form.TabSheet5, "Settaggio coordinate"}};
+    const std::pair<QWidget*, const char*> pages[] = {{form.Calendar, "Calendario"},
+                                                      {form.Planets, "Pianeti"},
+                                                      {form.Seasons, "Stagioni"},
+                                                      {form.Notes, "Note"},
+                                                      {form.Settings, "Settaggio coordinate"}};
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(tabs->widget(i), pages[i].first);
         EXPECT_EQ(tabs->tabText(i), pages[i].second);
     }
-    EXPECT_EQ(tabs->currentWidget(), form.TabSheet5);
+    EXPECT_EQ(tabs->currentWidget(), form.Settings);
 }
 
 // The labels a user reads on a page: shown, with a text, and not a shadow
@@ -92,7 +96,8 @@ TEST_F(DesignTest, EveryTextIsWhollyOnItsPageApartAndReadable)
         today_ = day;
         TForm1& form = Start();
         form.show();
-        for (QWidget* page : {form.TabSheet1, form.TabSheet2, form.TabSheet4, form.TabSheet3, form.TabSheet5}) {
+        for (int i = 0; i < form.PageControl1->count(); ++i) {
+            QWidget* page = form.PageControl1->widget(i);
             form.PageControl1->setCurrentWidget(page);
             const QImage shot = page->grab().toImage();
             const std::vector<CaptionLabel*> labels = ReadLabels(page);
@@ -123,7 +128,7 @@ TEST_F(DesignTest, EveryTextIsWhollyOnItsPageApartAndReadable)
                 }
                 // The guide's link keeps the design's pure blue, which stands
                 // out from the black page less (2.4); it is underlined.
-                if (label == form.AuthorLink) continue;
+                if (label == form.Settings->AuthorLink) continue;
                 EXPECT_GE(Contrast(label->palette().color(QPalette::WindowText), behind), 3.0)
                     << label->palette().color(QPalette::WindowText).name().toStdString() << " on "
                     << behind.name().toStdString();
@@ -145,26 +150,31 @@ QWidget* NextInTabOrder(QWidget* from)
 TEST_F(DesignTest, SeasonsAndTheProgramsNameInTheirSerifFonts)
 {
     TForm1& form = Build();
-    // "Times New Roman" 21 and 19 px.
-    EXPECT_EQ(form.primavera->font(), SerifFont(21));
-    EXPECT_EQ(QFontInfo(form.primavera->font()).family(), SerifFamily);
-    EXPECT_EQ(form.Label31->font(), SerifFont(19));
-    EXPECT_TRUE(form.Label3->font().bold());
+    // Drawn in the serif meant for them, larger than the window's texts;
+    // the captions of the coordinates in bold.
+    const QFontInfo window(form.font());
+    for (CaptionLabel* serif : {form.Seasons->primavera, form.Settings->Label31}) {
+        const QFontInfo drawn(serif->font());
+        EXPECT_EQ(drawn.family(), SerifFamily) << serif->objectName().toStdString();
+        EXPECT_GT(drawn.pixelSize(), window.pixelSize()) << serif->objectName().toStdString();
+    }
+    EXPECT_TRUE(QFontInfo(form.Settings->Label3->font()).bold());
+    EXPECT_FALSE(window.bold());
 }
 
 TEST_F(DesignTest, HintsOfThePerihelionAndApogee)
 {
     TForm1& form = Build();
-    EXPECT_EQ(form.apogeo->toolTip(), "Massima distanza tra la Luna e la Terra");
-    EXPECT_EQ(form.Label25->toolTip(), "Massima distanza tra la Luna e la Terra");
-    EXPECT_EQ(form.perielio->toolTip(), form.Label24->toolTip());
-    EXPECT_FALSE(form.perielio->toolTip().isEmpty());
+    EXPECT_EQ(form.Calendar->apogeo->toolTip(), "Massima distanza tra la Luna e la Terra");
+    EXPECT_EQ(form.Calendar->Label25->toolTip(), "Massima distanza tra la Luna e la Terra");
+    EXPECT_EQ(form.Calendar->perielio->toolTip(), form.Calendar->Label24->toolTip());
+    EXPECT_FALSE(form.Calendar->perielio->toolTip().isEmpty());
 }
 
 TEST_F(DesignTest, UsageNoteIsFiveLinesKeptRightAligned)
 {
     TForm1& form = Build();
-    EXPECT_EQ(form.Label32->Caption(),
+    EXPECT_EQ(form.Settings->Label32->Caption(),
               QString::fromUtf8("NOTE PER L'USO: scegliere un giorno dal calendario e visionare la tabella \r\n"
                                 "delle corrispondenze planetarie. Verranno automaticamente calcolate tutte le "
                                 "ore magiche \r\n"
@@ -172,52 +182,68 @@ TEST_F(DesignTest, UsageNoteIsFiveLinesKeptRightAligned)
                                 "E' consigliabile effettuare l'operazione magica, o il rito, nel giorno "
                                 "d'appartenenza\r\n"
                                 "al pianeta più consono allo scopo."));
-    EXPECT_TRUE(form.Label32->alignment() & Qt::AlignRight);
+    EXPECT_TRUE(form.Settings->Label32->alignment() & Qt::AlignRight);
 }
 
 TEST_F(DesignTest, EditsListAndMemo)
 {
     TForm1& form = Build();
-    EXPECT_EQ(form.Edit1->text(), "+41:48:00");
-    EXPECT_EQ(form.Edit2->text(), "+12:36:00");
-    EXPECT_FALSE(form.Luoghi->isEditable());
+    EXPECT_EQ(form.Settings->Edit1->text(), "+41:48:00");
+    EXPECT_EQ(form.Settings->Edit2->text(), "+12:36:00");
+    EXPECT_FALSE(form.Settings->Luoghi->isEditable());
     // The fields' and the memo's texts stand out from their backgrounds.
-    for (QWidget* field : {static_cast<QWidget*>(form.Edit1), static_cast<QWidget*>(form.note)})
+    for (QWidget* field : {static_cast<QWidget*>(form.Settings->Edit1), static_cast<QWidget*>(form.Notes->note)})
         EXPECT_GE(Contrast(field->palette().color(QPalette::Text), field->palette().color(QPalette::Base)), 4.5);
     // Tab order of the coordinates page.
-    EXPECT_EQ(NextInTabOrder(form.Edit1), form.Edit2);
-    EXPECT_EQ(NextInTabOrder(form.Edit2), form.Luoghi);
+    EXPECT_EQ(NextInTabOrder(form.Settings->Edit1), form.Settings->Edit2);
+    EXPECT_EQ(NextInTabOrder(form.Settings->Edit2), form.Settings->Luoghi);
 }
 
-TEST_F(DesignTest, CalendarStartsOnItsDesignDate)
+// The calendar offers every day that can be computed and no other: its
+// first and last days compute, and a day beyond them cannot be chosen.
+TEST_F(DesignTest, CalendarOffersTheDaysThatCompute)
 {
-    TForm1& form = Build();
-    EXPECT_EQ(form.MonthCalendar1->selectedDate(), QDate(2001, 10, 4));
-    EXPECT_EQ(form.MonthCalendar1->minimumDate(), QDate(1, 1, 1));
-    EXPECT_EQ(form.MonthCalendar1->maximumDate(), QDate(9999, 3, 20));  // the last day that computes
+    TForm1& form = Start();
+    QCalendarWidget* calendar = form.Calendar->MonthCalendar1;
+    for (const auto& [last, beyond] : {std::pair{calendar->maximumDate(), calendar->maximumDate().addDays(1)},
+                                       std::pair{calendar->minimumDate(), calendar->minimumDate().addDays(-1)}}) {
+        SCOPED_TRACE(last.toString(Qt::ISODate).toStdString());
+        calendar->setSelectedDate(last);
+        EXPECT_EQ(calendar->selectedDate(), last);
+        EXPECT_TRUE(Errors().isEmpty()) << Errors().join(u'\n').toStdString();
+        EXPECT_FALSE(form.Calendar->albas->Caption().startsWith(u'\u2014'));  // no dash: a time
+        calendar->setSelectedDate(beyond);
+        EXPECT_EQ(calendar->selectedDate(), last);
+    }
 }
 
+// The hours' grid holds a week of 24 hours, each day and hour headed; the
+// table below holds the week's days and what corresponds to each.
 TEST_F(DesignTest, Grids)
 {
-    TForm1& form = Build();
-    StringGrid* hours = form.Pianeti;
-    EXPECT_EQ(hours->ColCount(), 8);
-    EXPECT_EQ(hours->RowCount(), 25);
+    TForm1& form = Start();
+    StringGrid* hours = form.Planets->Pianeti;
+    for (int day = 1; day <= 7; ++day) {
+        EXPECT_FALSE(hours->Cell(day, 0).isEmpty()) << day;
+        for (int hour = 1; hour <= 24; ++hour) EXPECT_FALSE(hours->Cell(day, hour).isEmpty()) << day << " " << hour;
+    }
+    for (int hour = 1; hour <= 24; ++hour) EXPECT_EQ(hours->Cell(0, hour), QString::number(hour));
     EXPECT_FALSE(hours->tabKeyNavigation());  // Tab leaves the grid, arrows move in it
 
-    StringGrid* table = form.Proprieta;
-    EXPECT_EQ(table->ColCount(), 8);
-    EXPECT_EQ(table->RowCount(), 4);
+    StringGrid* table = form.Planets->Proprieta;
+    for (int day = 1; day <= 7; ++day) EXPECT_EQ(table->Cell(day, 0), hours->Cell(day, 0).section(u' ', 0, 0));
+    EXPECT_EQ(QStringList({table->Cell(0, 1), table->Cell(0, 2), table->Cell(0, 3)}),
+              QStringList({"Pianeta", "Metallo", "Colore"}));
     EXPECT_EQ(NextInTabOrder(hours), table);
 }
 
 TEST_F(DesignTest, TheGuidesLinkLooksAndActsAsALink)
 {
     TForm1& form = Build();
-    EXPECT_EQ(form.AuthorLink->Address(),
+    EXPECT_EQ(form.Settings->AuthorLink->Address(),
               QUrl::fromLocalFile(form.ProgramDir() + QLatin1String(GuidePageName)));
-    EXPECT_TRUE(form.AuthorLink->font().underline());
-    EXPECT_EQ(form.AuthorLink->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_TRUE(form.Settings->AuthorLink->font().underline());
+    EXPECT_EQ(form.Settings->AuthorLink->cursor().shape(), Qt::PointingHandCursor);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "app/window/string_grid.h"
+#include "app/window/widgets/string_grid.h"
 #include "window_fixture.h"
 
 namespace veltrano::testing {
@@ -36,15 +36,15 @@ protected:
 
     QImage DrawHours(int column, int row)
     {
-        Crisp(form_->Pianeti);
-        return Draw([this](QPainter& p, int c, int r, const QRect& rect) { form_->PianetiDrawCell(p, c, r, rect); },
+        Crisp(form_->Planets->Pianeti);
+        return Draw([this](QPainter& p, int c, int r, const QRect& rect) { form_->Planets->PianetiDrawCell(p, c, r, rect); },
                     column, row);
     }
 
     QImage DrawTable(int column, int row)
     {
-        Crisp(form_->Proprieta);
-        return Draw([this](QPainter& p, int c, int r, const QRect& rect) { form_->ProprietaDrawCell(p, c, r, rect); },
+        Crisp(form_->Planets->Proprieta);
+        return Draw([this](QPainter& p, int c, int r, const QRect& rect) { form_->Planets->ProprietaDrawCell(p, c, r, rect); },
                     column, row, {64, 17});
     }
 
@@ -69,13 +69,13 @@ protected:
         return {first, last};
     }
 
-    int TextWidth(const QString& text) const { return QFontMetrics(form_->Pianeti->font()).horizontalAdvance(text); }
+    int TextWidth(const QString& text) const { return QFontMetrics(form_->Planets->Pianeti->font()).horizontalAdvance(text); }
 };
 
 TEST_F(DrawCellsTest, HourCellTimeInGreyPlanetInItsColour)
 {
     Build();
-    form_->Pianeti->SetCell(1, 1, "06:42 Venere");
+    form_->Planets->Pianeti->SetCell(1, 1, "06:42 Venere");
     const QImage cell = DrawHours(1, 1);
     const int split = TextWidth("06:42") + 3;
     EXPECT_EQ(Colours(cell, 0, split), (std::set<QRgb>{0x000000, 0xA0A0A0}));
@@ -94,7 +94,7 @@ TEST_F(DrawCellsTest, EveryPlanetHasItsColour)
                                                     {"Marte", 0xFF0000}, {"Sole", 0xFFFF00},    {"Venere", 0x00FF00},
                                                     {"Mercurio", 0xFF00FF}};
     for (auto [name, colour] : planets) {
-        form_->Pianeti->SetCell(2, 3, QStringLiteral("12:00 ") + QLatin1String(name));
+        form_->Planets->Pianeti->SetCell(2, 3, QStringLiteral("12:00 ") + QLatin1String(name));
         EXPECT_TRUE(Colours(DrawHours(2, 3), 0, 79).count(colour)) << name;
     }
 }
@@ -103,7 +103,7 @@ TEST_F(DrawCellsTest, UnknownPlanetIsDrawnInBlack)
 {
     Build();
     for (const char* text : {"06:42 Plutone", "06:42 luna", "06:42"}) {
-        form_->Pianeti->SetCell(1, 2, QLatin1String(text));
+        form_->Planets->Pianeti->SetCell(1, 2, QLatin1String(text));
         EXPECT_EQ(Colours(DrawHours(1, 2), 0, 79), (std::set<QRgb>{0x000000, 0xA0A0A0})) << text;
     }
 }
@@ -111,8 +111,8 @@ TEST_F(DrawCellsTest, UnknownPlanetIsDrawnInBlack)
 TEST_F(DrawCellsTest, FixedHourCellsAreLeftToTheGrid)
 {
     Build();
-    form_->Pianeti->SetCell(1, 0, "Lunedi 5");
-    form_->Pianeti->SetCell(0, 1, "1");
+    form_->Planets->Pianeti->SetCell(1, 0, "Lunedi 5");
+    form_->Planets->Pianeti->SetCell(0, 1, "1");
     EXPECT_EQ(Colours(DrawHours(1, 0), 0, 79), std::set<QRgb>{Untouched & 0xFFFFFF});
     EXPECT_EQ(Colours(DrawHours(0, 1), 0, 79), std::set<QRgb>{Untouched & 0xFFFFFF});
 }
@@ -120,18 +120,18 @@ TEST_F(DrawCellsTest, FixedHourCellsAreLeftToTheGrid)
 TEST_F(DrawCellsTest, TableCellsAreCentred)
 {
     Build();
-    form_->Proprieta->SetCell(3, 2, "Argento");
+    form_->Planets->Proprieta->SetCell(3, 2, "Argento");
     const QImage body = DrawTable(3, 2);
     EXPECT_EQ(Colours(body, 0, 64), (std::set<QRgb>{0x000000, 0xE0E0E0}));
-    const int width = QFontMetrics(form_->Proprieta->font()).horizontalAdvance("Argento");
+    const int width = QFontMetrics(form_->Planets->Proprieta->font()).horizontalAdvance("Argento");
     const auto [first, last] = Span(body, 0xE0E0E0);
     EXPECT_GE(first, (64 - width) / 2);
     EXPECT_LE(last, (64 - width) / 2 + width);
     EXPECT_LE(std::abs(first - (63 - last)), 2);
 
-    form_->Proprieta->SetCell(0, 1, "Pianeta");
+    form_->Planets->Proprieta->SetCell(0, 1, "Pianeta");
     EXPECT_EQ(Colours(DrawTable(0, 1), 0, 64), (std::set<QRgb>{0x808080, 0x000000}));
-    form_->Proprieta->SetCell(4, 0, "Giovedi");
+    form_->Planets->Proprieta->SetCell(4, 0, "Giovedi");
     EXPECT_EQ(Colours(DrawTable(4, 0), 0, 64), (std::set<QRgb>{0x808080, 0x000000}));
 }
 
@@ -146,7 +146,7 @@ TEST_F(DrawCellsTest, TableCornerIsNotFilled)
 TEST_F(DrawCellsTest, GridLines)
 {
     Build();
-    StringGrid* grid = form_->Pianeti;
+    StringGrid* grid = form_->Planets->Pianeti;
     QImage image(80, 18, QImage::Format_RGB32);
     QPainter painter(&image);
     grid->PaintCell(painter, 2, 3, image.rect());

@@ -9,8 +9,8 @@
 #include <QTableView>
 #include <QTest>
 
-#include "app/window/caption_label.h"
-#include "app/window/string_grid.h"
+#include "app/window/widgets/caption_label.h"
+#include "app/window/widgets/string_grid.h"
 #include "window_fixture.h"
 
 namespace veltrano::testing {
@@ -35,25 +35,25 @@ protected:
     // The user picks the item that begins with `start`.
     void Choose(const QString& start)
     {
-        const int index = form_->Luoghi->findText(start, Qt::MatchStartsWith);
+        const int index = form_->Settings->Luoghi->findText(start, Qt::MatchStartsWith);
         ASSERT_GE(index, 0) << start.toStdString();
-        form_->Luoghi->setCurrentIndex(index);
+        form_->Settings->Luoghi->setCurrentIndex(index);
         form_->LuoghiChange();
     }
 
     double Latitude() const { return static_cast<double>(form_->DayAlmanac().site.SiteLatitude); }
     double Longitude() const { return static_cast<double>(form_->DayAlmanac().site.SiteLongitude); }
 
-    QTableView* CalendarDays() const { return form_->MonthCalendar1->findChild<QTableView*>(); }
+    QTableView* CalendarDays() const { return form_->Calendar->MonthCalendar1->findChild<QTableView*>(); }
 };
 
 TEST_F(EventsTest, AssigningAnEditTextRunsItsHandlerOnlyOnAChange)
 {
     TForm1& form = Start();
     ForgetRefreshes();
-    form.Edit1->setText(form.Edit1->text());
+    form.Settings->Edit1->setText(form.Settings->Edit1->text());
     EXPECT_EQ(Refreshes(), 0);
-    form.Edit1->setText("+45:00:00");
+    form.Settings->Edit1->setText("+45:00:00");
     EXPECT_EQ(Refreshes(), 1);  // before setText returned
     EXPECT_DOUBLE_EQ(Latitude(), 45.0);
 }
@@ -63,8 +63,8 @@ TEST_F(EventsTest, ChoosingAPlaceRefreshesOnceWithTheWholePlace)
     TForm1& form = StartWithPlaces();
     Choose("Roma");
     EXPECT_TRUE(Errors().isEmpty());
-    EXPECT_EQ(form.Edit1->text(), "+41:54:00");
-    EXPECT_EQ(form.Edit2->text(), "+12:29:00");
+    EXPECT_EQ(form.Settings->Edit1->text(), "+41:54:00");
+    EXPECT_EQ(form.Settings->Edit2->text(), "+12:29:00");
     ASSERT_EQ(Refreshes(), 1);
     EXPECT_NEAR(static_cast<double>(RefreshSites()[0].SiteLatitude), 41.9, 1e-12);
     EXPECT_NEAR(static_cast<double>(RefreshSites()[0].SiteLongitude), 360 - (12 + 29 / 60.0), 1e-12);
@@ -73,9 +73,9 @@ TEST_F(EventsTest, ChoosingAPlaceRefreshesOnceWithTheWholePlace)
 TEST_F(EventsTest, ChoosingFromTheKeyboardRunsTheHandler)
 {
     TForm1& form = StartWithPlaces();
-    form.Luoghi->setCurrentIndex(form.Luoghi->findText("Roma", Qt::MatchStartsWith) - 1);
-    QTest::keyClick(form.Luoghi, Qt::Key_Down);
-    EXPECT_EQ(form.Edit1->text(), "+41:54:00");
+    form.Settings->Luoghi->setCurrentIndex(form.Settings->Luoghi->findText("Roma", Qt::MatchStartsWith) - 1);
+    QTest::keyClick(form.Settings->Luoghi, Qt::Key_Down);
+    EXPECT_EQ(form.Settings->Edit1->text(), "+41:54:00");
     EXPECT_EQ(Refreshes(), 1);
 }
 
@@ -84,8 +84,8 @@ TEST_F(EventsTest, PlacesThatChangeNothingOrOneText)
     TForm1& form = StartWithPlaces();
     Choose(QString::fromUtf8("Città\u00A0di\u00A0progetto"));  // the texts already shown
     EXPECT_EQ(Refreshes(), 0);
-    form.Luoghi->setCurrentIndex(0);  // the empty line
-    ASSERT_TRUE(form.Luoghi->currentText().isEmpty());
+    form.Settings->Luoghi->setCurrentIndex(0);  // the empty line
+    ASSERT_TRUE(form.Settings->Luoghi->currentText().isEmpty());
     form.LuoghiChange();
     EXPECT_EQ(Refreshes(), 0);
     Choose(QString::fromUtf8("Più\u00A0a\u00A0ovest"));  // only the longitude differs
@@ -106,9 +106,9 @@ TEST_F(EventsTest, PlacesThatNameNoSiteAreShownAndChangeNothing)
         SCOPED_TRACE(place);
         Choose(QString::fromUtf8(place));
         EXPECT_TRUE(Errors().isEmpty());
-        EXPECT_EQ(form.Edit1->text(), latitude);
-        EXPECT_EQ(form.Edit2->text(), longitude);
-        EXPECT_FALSE(form.CoordinateHint->isHidden());
+        EXPECT_EQ(form.Settings->Edit1->text(), latitude);
+        EXPECT_EQ(form.Settings->Edit2->text(), longitude);
+        EXPECT_FALSE(form.Settings->CoordinateHint->isHidden());
         EXPECT_EQ(Refreshes(), 0);
         EXPECT_DOUBLE_EQ(Latitude(), 41.8);
         EXPECT_DOUBLE_EQ(Longitude(), 347.4);
@@ -119,9 +119,9 @@ TEST_F(EventsTest, TypingRefreshesAtEveryValidKeystrokeWithoutABox)
 {
     TForm1& form = Start();
     ForgetRefreshes();
-    form.Edit1->setFocus();
-    form.Edit1->selectAll();
-    QTest::keyClicks(form.Edit1, "+45:30");
+    form.Settings->Edit1->setFocus();
+    form.Settings->Edit1->selectAll();
+    QTest::keyClicks(form.Settings->Edit1, "+45:30");
     // "+" and "+45:" are not angles; "+4", "+45", "+45:3", "+45:30" are.
     EXPECT_TRUE(Errors().isEmpty());
     EXPECT_EQ(Refreshes(), 4);
@@ -134,14 +134,14 @@ TEST_F(EventsTest, InvalidAngleLeavesTheSite)
     ForgetRefreshes();
     for (const char* text : {"41,5", "abc", "", "+41:", "12:3x:00"}) {
         ForgetErrors();
-        form.Edit2->setText(QString::fromLatin1(text));
+        form.Settings->Edit2->setText(QString::fromLatin1(text));
         EXPECT_TRUE(Errors().isEmpty()) << text;
-        EXPECT_FALSE(form.CoordinateHint->isHidden()) << text;
+        EXPECT_FALSE(form.Settings->CoordinateHint->isHidden()) << text;
         EXPECT_DOUBLE_EQ(Longitude(), 347.4) << text;
         EXPECT_DOUBLE_EQ(Latitude(), 41.8) << text;
     }
     EXPECT_EQ(Refreshes(), 0);
-    EXPECT_EQ(form.Edit2->text(), "12:3x:00");
+    EXPECT_EQ(form.Settings->Edit2->text(), "12:3x:00");
 }
 
 TEST_F(EventsTest, ClickOnADayRefreshesOnceAlsoOnTheSelectedDay)
@@ -154,17 +154,17 @@ TEST_F(EventsTest, ClickOnADayRefreshesOnceAlsoOnTheSelectedDay)
     const QModelIndex selected = days->currentIndex();
     QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, days->visualRect(selected).center());
     EXPECT_EQ(Refreshes(), 1);
-    EXPECT_EQ(form.MonthCalendar1->selectedDate(), today_);
+    EXPECT_EQ(form.Calendar->MonthCalendar1->selectedDate(), today_);
 
     ForgetRefreshes();
     const QModelIndex next = selected.sibling(selected.row(), selected.column() + 1);  // Thursday
     QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, days->visualRect(next).center());
-    EXPECT_EQ(form.MonthCalendar1->selectedDate(), today_.addDays(1));
+    EXPECT_EQ(form.Calendar->MonthCalendar1->selectedDate(), today_.addDays(1));
     EXPECT_EQ(Refreshes(), 1);
 
     ForgetRefreshes();
     QTest::keyClick(days, Qt::Key_Right);  // from the keyboard
-    EXPECT_EQ(form.MonthCalendar1->selectedDate(), today_.addDays(2));
+    EXPECT_EQ(form.Calendar->MonthCalendar1->selectedDate(), today_.addDays(2));
     EXPECT_EQ(Refreshes(), 1);
     EXPECT_TRUE(Errors().isEmpty());
 }
@@ -172,11 +172,11 @@ TEST_F(EventsTest, ClickOnADayRefreshesOnceAlsoOnTheSelectedDay)
 TEST_F(EventsTest, SameDayAgainGivesTheSameTexts)
 {
     TForm1& form = Start();
-    const QString sunrise = form.albas->Caption();
-    const QString hours = form.Pianeti->Cell(4, 13);
+    const QString sunrise = form.Calendar->albas->Caption();
+    const QString hours = form.Planets->Pianeti->Cell(4, 13);
     form.MonthCalendar1Click();
-    EXPECT_EQ(form.albas->Caption(), sunrise);
-    EXPECT_EQ(form.Pianeti->Cell(4, 13), hours);
+    EXPECT_EQ(form.Calendar->albas->Caption(), sunrise);
+    EXPECT_EQ(form.Planets->Pianeti->Cell(4, 13), hours);
 }
 
 struct WeekCase {
@@ -196,33 +196,33 @@ TEST_F(EventsTest, TheWeekOfThePickedDay)
          {"LUNEDI 11", "Martedi 12", "Mercoledi 13", "Giovedi 14", "Venerdi 15", "Sabato 16", "Domenica 17"}},
     };
     for (const WeekCase& c : cases) {
-        form.MonthCalendar1->setSelectedDate(c.picked);
+        form.Calendar->MonthCalendar1->setSelectedDate(c.picked);
         for (int column = 1; column <= 7; ++column) {
-            EXPECT_EQ(form.Pianeti->Cell(column, 0), c.headers[column - 1]) << column;
-            EXPECT_EQ(form.Proprieta->Cell(column, 0), QString(c.headers[column - 1]).section(' ', 0, 0));
+            EXPECT_EQ(form.Planets->Pianeti->Cell(column, 0), c.headers[column - 1]) << column;
+            EXPECT_EQ(form.Planets->Proprieta->Cell(column, 0), QString(c.headers[column - 1]).section(' ', 0, 0));
         }
     }
     EXPECT_TRUE(Errors().isEmpty());
-    EXPECT_EQ(form.Pianeti->ColWidth(0), 20);
-    EXPECT_EQ(form.Pianeti->Cell(0, 24), "24");
-    EXPECT_TRUE(form.Pianeti->Cell(1, 1).endsWith(" Luna"));
-    EXPECT_TRUE(form.Pianeti->Cell(7, 1).endsWith(" Sole"));
+    EXPECT_EQ(form.Planets->Pianeti->ColWidth(0), 20);
+    EXPECT_EQ(form.Planets->Pianeti->Cell(0, 24), "24");
+    EXPECT_TRUE(form.Planets->Pianeti->Cell(1, 1).endsWith(" Luna"));
+    EXPECT_TRUE(form.Planets->Pianeti->Cell(7, 1).endsWith(" Sole"));
 }
 
 TEST_F(EventsTest, PolarSiteShowsMissingValuesAndComputesTheRest)
 {
     TForm1& form = Start();
-    form.MonthCalendar1->setSelectedDate(QDate(2024, 6, 21));
-    const QString lit = form.LabelPercentualeLuna->Caption();
-    form.Edit1->setText("+89:00:00");  // the Sun does not set there in June
+    form.Calendar->MonthCalendar1->setSelectedDate(QDate(2024, 6, 21));
+    const QString lit = form.Calendar->LabelPercentualeLuna->Caption();
+    form.Settings->Edit1->setText("+89:00:00");  // the Sun does not set there in June
     EXPECT_TRUE(Errors().isEmpty());
     EXPECT_DOUBLE_EQ(Latitude(), 89.0);
-    form.MonthCalendar1->setSelectedDate(QDate(2024, 6, 10));
+    form.Calendar->MonthCalendar1->setSelectedDate(QDate(2024, 6, 10));
     EXPECT_TRUE(Errors().isEmpty());
-    EXPECT_NE(form.LabelPercentualeLuna->Caption(), lit);
-    EXPECT_EQ(form.albas->Caption(), QString::fromUtf8("\u2014 sempre sopra l'orizzonte"));
-    EXPECT_EQ(form.Pianeti->Cell(1, 0), "LUNEDI 10");  // the week shown is the day's
-    EXPECT_TRUE(form.Pianeti->Cell(1, 1).isEmpty());
+    EXPECT_NE(form.Calendar->LabelPercentualeLuna->Caption(), lit);
+    EXPECT_EQ(form.Calendar->albas->Caption(), QString::fromUtf8("\u2014 sempre sopra l'orizzonte"));
+    EXPECT_EQ(form.Planets->Pianeti->Cell(1, 0), "LUNEDI 10");  // the week shown is the day's
+    EXPECT_TRUE(form.Planets->Pianeti->Cell(1, 1).isEmpty());
 }
 
 }  // namespace

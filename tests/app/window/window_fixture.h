@@ -18,8 +18,14 @@
 
 #include "app/engine/text/locale_formats.h"
 #include "app/engine/time/zone_rule.h"
-#include "app/window/error_reporter.h"
+#include "app/window/services/error_reporter.h"
 #include "app/window/form1.h"
+#include "app/window/pages/calendar_page.h"
+#include "app/window/pages/notes_page.h"
+#include "app/window/pages/planets_page.h"
+#include "app/window/pages/seasons_page.h"
+#include "app/window/pages/settings_page.h"
+#include "app/window/widgets/places_box.h"
 #include "mooncomp/tmoon.h"
 
 namespace veltrano::testing {
@@ -72,7 +78,7 @@ protected:
         options.zone = zoneSource_;
         options.now = now_;
         form_ = std::make_unique<TForm1>(options);
-        QObject::connect(form_->Luna, &mooncomp::TMoon::PictureRebuilt, [this] {
+        QObject::connect(form_->Calendar->Luna, &mooncomp::TMoon::PictureRebuilt, [this] {
             refreshSites_.push_back(form_->DayAlmanac().site);
         });
         return *form_;

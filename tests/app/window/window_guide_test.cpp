@@ -5,7 +5,7 @@
 #include <QProcess>
 #include <QTest>
 
-#include "app/window/hyperlink_label.h"
+#include "app/window/widgets/hyperlink_label.h"
 #include "fake_opener.h"
 #include "window_fixture.h"
 
@@ -20,9 +20,9 @@ protected:
     {
         TForm1& form = Start();
         form.show();
-        ASSERT_TRUE(form.AuthorLink->isVisible());
-        QTest::mouseClick(form.AuthorLink, Qt::LeftButton);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return form.AuthorLink->findChildren<QProcess*>().isEmpty(); }, 10000));
+        ASSERT_TRUE(form.Settings->AuthorLink->isVisible());
+        QTest::mouseClick(form.Settings->AuthorLink, Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return form.Settings->AuthorLink->findChildren<QProcess*>().isEmpty(); }, 10000));
         QTest::qWait(0);
     }
 };

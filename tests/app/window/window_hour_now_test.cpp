@@ -20,9 +20,9 @@
 #include <QTimeZone>
 
 #include "app/engine/time/date_time_fields.h"
-#include "app/window/hour_now_watch.h"
-#include "app/window/hour_tray.h"
-#include "app/window/string_grid.h"
+#include "app/window/services/hour_now_watch.h"
+#include "app/window/services/hour_tray.h"
+#include "app/window/widgets/string_grid.h"
 #include "window_fixture.h"
 
 namespace veltrano::testing {
@@ -96,21 +96,21 @@ protected:
         const QJsonObject cli = CliNow(at, lat, lon);
         TForm1& form = *form_;
         EXPECT_EQ(form.windowTitle(), ExpectedTitle(cli));
-        const QDate shown = form.MonthCalendar1->selectedDate();
+        const QDate shown = form.Calendar->MonthCalendar1->selectedDate();
         const QDate monday = shown.addDays(1 - shown.dayOfWeek());
         const QDate today = QDate::fromString(
             cli.value(QStringLiteral("instant")).toObject().value(QStringLiteral("local")).toString().left(10),
             Qt::ISODate);
-        EXPECT_EQ(form.TodayColumn(), monday.daysTo(today) + 1);
+        EXPECT_EQ(form.Planets->TodayColumn(), monday.daysTo(today) + 1);
         if (cli.value(QStringLiteral("current")).isNull()) {
-            EXPECT_FALSE(form.HourNowCell());
+            EXPECT_FALSE(form.Planets->HourNowCell());
             return;
         }
         const QJsonObject current = cli.value(QStringLiteral("current")).toObject();
         const QDate date = QDate::fromString(current.value(QStringLiteral("date")).toString(), Qt::ISODate);
-        ASSERT_TRUE(form.HourNowCell());
-        EXPECT_EQ(form.HourNowCell()->Column, monday.daysTo(date) + 1);
-        EXPECT_EQ(form.HourNowCell()->Row, current.value(QStringLiteral("number")).toInt());
+        ASSERT_TRUE(form.Planets->HourNowCell());
+        EXPECT_EQ(form.Planets->HourNowCell()->Column, monday.daysTo(date) + 1);
+        EXPECT_EQ(form.Planets->HourNowCell()->Row, current.value(QStringLiteral("number")).toInt());
         // The watch wakes at the end of the hour, or at midnight before it.
         const astro::TDateTime end =
             FromIso(current.value(QStringLiteral("end")).toObject().value(QStringLiteral("utc")).toString());
@@ -177,10 +177,10 @@ TEST_F(HourNowTest, TitleReadsTheMinuteOfTheNextCell)
     for (int boundary = 0; boundary < 24; ++boundary) {
         instant_ = *form.HourNow->NextWakeUp();
         form.HourNow->Update();
-        ASSERT_TRUE(form.HourNowCell());
-        const int row = form.HourNowCell()->Row;
+        ASSERT_TRUE(form.Planets->HourNowCell());
+        const int row = form.Planets->HourNowCell()->Row;
         if (row == 24) break;
-        const QString next = form.Pianeti->Cell(form.HourNowCell()->Column, row + 1).left(5);
+        const QString next = form.Planets->Pianeti->Cell(form.Planets->HourNowCell()->Column, row + 1).left(5);
         EXPECT_TRUE(form.windowTitle().endsWith(QStringLiteral(" fino alle ") + next))
             << form.windowTitle().toStdString() << " before " << next.toStdString();
     }
@@ -191,15 +191,15 @@ TEST_F(HourNowTest, MidnightMovesTodaysHeading)
 {
     TForm1& form = StartAt(QStringLiteral("2024-03-13T22:30:00.000Z"));
     ExpectAsCli();
-    const int column = form.HourNowCell()->Column;
-    while (form.TodayColumn() == 3) {
+    const int column = form.Planets->HourNowCell()->Column;
+    while (form.Planets->TodayColumn() == 3) {
         instant_ = *form.HourNow->NextWakeUp();
         form.HourNow->Update();
     }
     EXPECT_EQ(ToIso(instant_), "2024-03-13T23:00:00.000Z");
     ExpectAsCli();
-    EXPECT_EQ(form.TodayColumn(), 4);
-    EXPECT_EQ(form.HourNowCell()->Column, column);
+    EXPECT_EQ(form.Planets->TodayColumn(), 4);
+    EXPECT_EQ(form.Planets->HourNowCell()->Column, column);
 }
 
 // A week that does not hold the present shows no mark; the title still
@@ -207,9 +207,9 @@ TEST_F(HourNowTest, MidnightMovesTodaysHeading)
 TEST_F(HourNowTest, AnotherWeekHasNoMark)
 {
     TForm1& form = StartAt(QStringLiteral("2024-03-13T10:00:00.000Z"));
-    form.MonthCalendar1->setSelectedDate(QDate(2024, 3, 20));
-    EXPECT_FALSE(form.HourNowCell());
-    EXPECT_EQ(form.TodayColumn(), 0);
+    form.Calendar->MonthCalendar1->setSelectedDate(QDate(2024, 3, 20));
+    EXPECT_FALSE(form.Planets->HourNowCell());
+    EXPECT_EQ(form.Planets->TodayColumn(), 0);
     EXPECT_EQ(form.windowTitle(), ExpectedTitle(CliNow(ToIso(instant_), QStringLiteral("+41:48:00"),
                                                        QStringLiteral("+12:36:00"))));
 }
@@ -221,7 +221,7 @@ TEST_F(HourNowTest, NoHourAtMidnightSun)
     TForm1& form = StartAt(QStringLiteral("2024-06-20T10:00:00.000Z"));
     ExpectAsCli(QStringLiteral("+69:39:00"), QStringLiteral("+18:57:00"));
     EXPECT_EQ(form.windowTitle(), "Veltrano");
-    EXPECT_EQ(form.PageControl1->tabToolTip(form.PageControl1->indexOf(form.TabSheet2)),
+    EXPECT_EQ(form.PageControl1->tabToolTip(form.PageControl1->indexOf(form.Planets)),
               "Nessuna ora planetaria: sempre sopra l'orizzonte");
 }
 
@@ -237,8 +237,8 @@ TEST_F(HourNowTest, NoticesChoiceIsTheSettingsThirdLine)
     EXPECT_EQ(ReadFile("veltrano.ini"), "+45:28:00\r\n+09:11:00\r\navvisi=1\r\n");
     TForm1& again = StartAt(QStringLiteral("2024-03-13T10:00:00.000Z"));
     EXPECT_TRUE(again.HourNotices());
-    EXPECT_EQ(again.Edit1->text(), "+45:28:00");
-    EXPECT_EQ(again.Edit2->text(), "+09:11:00");
+    EXPECT_EQ(again.Settings->Edit1->text(), "+45:28:00");
+    EXPECT_EQ(again.Settings->Edit2->text(), "+09:11:00");
     again.SetHourNotices(false);
     EXPECT_TRUE(again.FormClose());
     EXPECT_EQ(ReadFile("veltrano.ini"), "+45:28:00\r\n+09:11:00\r\n");

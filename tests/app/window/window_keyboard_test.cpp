@@ -18,8 +18,8 @@
 #include <QToolButton>
 
 #include "app/engine/almanac/almanac_range.h"
-#include "app/window/hyperlink_label.h"
-#include "app/window/string_grid.h"
+#include "app/window/widgets/hyperlink_label.h"
+#include "app/window/widgets/string_grid.h"
 #include "fake_opener.h"
 #include "window_fixture.h"
 
@@ -54,8 +54,8 @@ protected:
 TEST_F(KeyboardTest, TabLeavesThePlanetaryGridAndArrowsMoveAVisibleCell)
 {
     TForm1& form = StartActive();
-    form.PageControl1->setCurrentWidget(form.TabSheet2);
-    StringGrid* grid = form.Pianeti;
+    form.PageControl1->setCurrentWidget(form.Planets);
+    StringGrid* grid = form.Planets->Pianeti;
     grid->setFocus();
     ASSERT_TRUE(grid->hasFocus());
     QTest::keyClick(grid, Qt::Key_Down);
@@ -73,9 +73,9 @@ TEST_F(KeyboardTest, TabLeavesThePlanetaryGridAndArrowsMoveAVisibleCell)
     EXPECT_TRUE(grid->viewport()->rect().contains(grid->visualRect(grid->currentIndex())));
 
     QTest::keyClick(grid, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), form.Proprieta);
-    QTest::keyClick(form.Proprieta, Qt::Key_Tab);
-    EXPECT_NE(QApplication::focusWidget(), form.Proprieta);
+    EXPECT_EQ(QApplication::focusWidget(), form.Planets->Proprieta);
+    QTest::keyClick(form.Planets->Proprieta, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), form.Planets->Proprieta);
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_Backtab);
     EXPECT_NE(QApplication::focusWidget(), grid);
@@ -87,18 +87,18 @@ TEST_F(KeyboardTest, TheGuideIsReachedWithTabAndOpenedWithEnter)
     WriteFile(GuidePageName, "<html></html>");
     const FakeOpener opener(FakeOpener::Kind::Succeeding);
     TForm1& form = StartActive();
-    form.Edit1->setFocus();
-    QTest::keyClick(form.Edit1, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), form.Edit2);
-    QTest::keyClick(form.Edit2, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), form.Luoghi);
-    QTest::keyClick(form.Luoghi, Qt::Key_Tab);
-    ASSERT_TRUE(form.Fuso->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == form.Fuso);
+    form.Settings->Edit1->setFocus();
+    QTest::keyClick(form.Settings->Edit1, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form.Settings->Edit2);
+    QTest::keyClick(form.Settings->Edit2, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form.Settings->Luoghi);
+    QTest::keyClick(form.Settings->Luoghi, Qt::Key_Tab);
+    ASSERT_TRUE(form.Settings->Fuso->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == form.Settings->Fuso);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), form.AuthorLink);
-    QTest::keyClick(form.AuthorLink, Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), form.Settings->AuthorLink);
+    QTest::keyClick(form.Settings->AuthorLink, Qt::Key_Return);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !opener.Opened().isEmpty(); }, 10000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form.AuthorLink->findChildren<QProcess*>().isEmpty(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.Settings->AuthorLink->findChildren<QProcess*>().isEmpty(); }, 10000));
     EXPECT_EQ(opener.Opened(), Path(GuidePageName));
     EXPECT_TRUE(Errors().isEmpty());
 }
@@ -108,7 +108,7 @@ TEST_F(KeyboardTest, ThePlacesListShowsItsFocus)
     WriteFile("luoghi.ini", "Roma +41:54:00,+12:29:00\r\n");
     TForm1& form = StartActive();
     const auto lime = [&] {
-        const QImage shot = form.Luoghi->grab().toImage();
+        const QImage shot = form.Settings->Luoghi->grab().toImage();
         int count = 0;
         for (int y = 0; y < shot.height(); ++y)
             for (int x = 0; x < shot.width(); ++x) {
@@ -117,18 +117,18 @@ TEST_F(KeyboardTest, ThePlacesListShowsItsFocus)
             }
         return count;
     };
-    form.Edit1->setFocus();
+    form.Settings->Edit1->setFocus();
     const int without = lime();
-    form.Luoghi->setFocus();
-    ASSERT_TRUE(form.Luoghi->hasFocus());
+    form.Settings->Luoghi->setFocus();
+    ASSERT_TRUE(form.Settings->Luoghi->hasFocus());
     // A frame round the box: at least its four sides' worth of lime more.
-    EXPECT_GT(lime(), without + 2 * (form.Luoghi->width() + form.Luoghi->height()) - 40);
+    EXPECT_GT(lime(), without + 2 * (form.Settings->Luoghi->width() + form.Settings->Luoghi->height()) - 40);
 }
 
 TEST_F(KeyboardTest, DaysPastTheLastComputableDayLookDisabled)
 {
     TForm1& form = StartActive();
-    QCalendarWidget* calendar = form.MonthCalendar1;
+    QCalendarWidget* calendar = form.Calendar->MonthCalendar1;
     const QColor disabled = calendar->palette().color(QPalette::Disabled, QPalette::Text);
     const QDate last = LastAlmanacDate();
     calendar->setSelectedDate(last);
@@ -145,9 +145,9 @@ TEST_F(KeyboardTest, DaysPastTheLastComputableDayLookDisabled)
 TEST_F(KeyboardTest, TheMonthMenuOpensOnTheMonthShown)
 {
     TForm1& form = StartActive();
-    form.PageControl1->setCurrentWidget(form.TabSheet1);
-    form.MonthCalendar1->setSelectedDate(QDate(2024, 8, 15));
-    auto* button = form.MonthCalendar1->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+    form.PageControl1->setCurrentWidget(form.Calendar);
+    form.Calendar->MonthCalendar1->setSelectedDate(QDate(2024, 8, 15));
+    auto* button = form.Calendar->MonthCalendar1->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
     ASSERT_NE(button, nullptr);
     int highlighted = 0;
     QTimer::singleShot(0, [&] {

@@ -28,7 +28,7 @@ TEST_F(NotesTest, ANulIsShownAndAnUntouchedCloseKeepsTheFile)
     WriteFile("note.txt", stored);
     TForm1& form = Start();
     EXPECT_TRUE(Errors().isEmpty());
-    EXPECT_EQ(form.note->toPlainText(), QStringLiteral("prima\u2400dopo\nfine"));
+    EXPECT_EQ(form.Notes->note->toPlainText(), QStringLiteral("prima\u2400dopo\nfine"));
     ASSERT_TRUE(form.close());
     EXPECT_EQ(ReadFile("note.txt"), stored);
 }
@@ -44,7 +44,7 @@ TEST_F(NotesTest, AUnicodeFileOfAWindowsEditorIsReadAndKept)
     }
     WriteFile("note.txt", stored);
     TForm1& form = Start();
-    EXPECT_EQ(form.note->toPlainText(), text);
+    EXPECT_EQ(form.Notes->note->toPlainText(), text);
     TForm1& again = CloseAndStartAgain();
     EXPECT_EQ(again.NotesText(), text);
     EXPECT_TRUE(Errors().isEmpty());
@@ -60,8 +60,8 @@ TEST_F(NotesTest, ANoteNotReadWholeIsKeptUntilTheUserChangesIt)
 
     form_.reset();
     TForm1& again = Start();
-    again.note->moveCursor(QTextCursor::End);
-    QTest::keyClicks(again.note, "c");
+    again.Notes->note->moveCursor(QTextCursor::End);
+    QTest::keyClicks(again.Notes->note, "c");
     ASSERT_TRUE(again.close());
     EXPECT_EQ(ReadNotes(Path("note.txt")).Text, again.NotesText());
 }
@@ -75,18 +75,18 @@ TEST_F(NotesTest, EveryTextTheMemoHoldsComesBackAfterACloseAndAStart)
 {
     Start();
     for (const QString& text : RandomTexts(16, QStringLiteral("\n"), 9)) {
-        form_->note->setPlainText(text);
+        form_->Notes->note->setPlainText(text);
         ASSERT_EQ(form_->NotesText(), text) << Units(text);
         TForm1& again = CloseAndStartAgain();
         ASSERT_EQ(again.NotesText(), text) << Units(text);
     }
     for (const char* fixed : {"PERCHÉ»", "Disse: È”", "Ã¨ vero", "\uFEFFinizio", "\u2400", "ÿþ\n"}) {
-        form_->note->setPlainText(QString::fromUtf8(fixed));
+        form_->Notes->note->setPlainText(QString::fromUtf8(fixed));
         TForm1& again = CloseAndStartAgain();
         EXPECT_EQ(again.NotesText(), QString::fromUtf8(fixed));
     }
     // A NUL pasted into the memo is its text as the symbol that shows it.
-    form_->note->setPlainText(QStringLiteral("a\0b"));
+    form_->Notes->note->setPlainText(QStringLiteral("a\0b"));
     EXPECT_EQ(form_->NotesText(), QStringLiteral("a\u2400b"));
     EXPECT_EQ(CloseAndStartAgain().NotesText(), QStringLiteral("a\u2400b"));
     EXPECT_TRUE(Errors().isEmpty());

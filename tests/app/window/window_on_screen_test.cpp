@@ -22,9 +22,9 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "app/window/caption_label.h"
-#include "app/window/gradient_strip.h"
-#include "app/window/hour_tray.h"
+#include "app/window/widgets/caption_label.h"
+#include "app/window/widgets/gradient_strip.h"
+#include "app/window/services/hour_tray.h"
 #include "window_fixture.h"
 
 namespace veltrano::testing {
@@ -73,7 +73,7 @@ public:  // the cases' steps use them
 
     void ChoosePlace(const QString& name)
     {
-        QComboBox* list = form_->Luoghi;
+        QComboBox* list = form_->Settings->Luoghi;
         const int index = list->findText(name + QLatin1Char(' '), Qt::MatchStartsWith);
         ASSERT_GE(index, 0) << name.toStdString();
         QTest::mouseClick(list, Qt::LeftButton);
@@ -114,31 +114,31 @@ TEST_F(OnScreenTest, AnInvalidTextAtCloseSavesTheLastCommittedSite)
     };
     const Case cases[] = {
         {"9 then 1: 9 was never committed",
-         [](OnScreenTest& t, TForm1& f) { t.Retype(f.Edit1, QStringLiteral("91")); },
+         [](OnScreenTest& t, TForm1& f) { t.Retype(f.Settings->Edit1, QStringLiteral("91")); },
          "+41:48:00\r\n+12:36:00\r\n"},
         {"45:9 then 9",
-         [](OnScreenTest& t, TForm1& f) { t.Retype(f.Edit1, QStringLiteral("45:99")); },
+         [](OnScreenTest& t, TForm1& f) { t.Retype(f.Settings->Edit1, QStringLiteral("45:99")); },
          "+41:48:00\r\n+12:36:00\r\n"},
         {"Enter commits 45:9",
          [](OnScreenTest& t, TForm1& f) {
-             t.Retype(f.Edit1, QStringLiteral("45:9"));
-             QTest::keyClick(f.Edit1, Qt::Key_Return);
-             QTest::keyClicks(f.Edit1, QStringLiteral("9"));
+             t.Retype(f.Settings->Edit1, QStringLiteral("45:9"));
+             QTest::keyClick(f.Settings->Edit1, Qt::Key_Return);
+             QTest::keyClicks(f.Settings->Edit1, QStringLiteral("9"));
          },
          "45:9\r\n+12:36:00\r\n"},
         {"leaving the field commits 45:9",
          [](OnScreenTest& t, TForm1& f) {
-             t.Retype(f.Edit1, QStringLiteral("45:9"));
-             t.ClickInto(f.Edit2);
-             t.ClickInto(f.Edit1);
-             QTest::keyClicks(f.Edit1, QStringLiteral("9"));
+             t.Retype(f.Settings->Edit1, QStringLiteral("45:9"));
+             t.ClickInto(f.Settings->Edit2);
+             t.ClickInto(f.Settings->Edit1);
+             QTest::keyClicks(f.Settings->Edit1, QStringLiteral("9"));
          },
          "45:9\r\n+12:36:00\r\n"},
         {"a place chosen is committed",
          [](OnScreenTest& t, TForm1& f) {
              t.ChoosePlace(QStringLiteral("Torino"));
-             t.Retype(f.Edit2, QStringLiteral("7:4"));
-             QTest::keyClicks(f.Edit2, QStringLiteral("x"));
+             t.Retype(f.Settings->Edit2, QStringLiteral("7:4"));
+             QTest::keyClicks(f.Settings->Edit2, QStringLiteral("x"));
          },
          "+45:04:14\r\n+07:41:13\r\n"},
     };
@@ -155,8 +155,8 @@ TEST_F(OnScreenTest, AnInvalidTextAtCloseSavesTheLastCommittedSite)
     // The texts of the start are committed too.
     WriteFile("veltrano.ini", "+60:10:00\r\n+24:56:00\r\n");
     TForm1& form = StartOnScreen();
-    Retype(form.Edit1, QStringLiteral("6"));
-    QTest::keyClicks(form.Edit1, QStringLiteral("0:99"));
+    Retype(form.Settings->Edit1, QStringLiteral("6"));
+    QTest::keyClicks(form.Settings->Edit1, QStringLiteral("0:99"));
     ASSERT_TRUE(form.close());
     EXPECT_EQ(SavedSite(), "+60:10:00\r\n+24:56:00\r\n");
 }
@@ -165,13 +165,14 @@ TEST_F(OnScreenTest, EveryPageSaysWhichSiteItShowsWhileAFieldIsInvalid)
 {
     TForm1& form = StartOnScreen();
     EXPECT_FALSE(form.ShownSite->isVisible());
-    Retype(form.Edit1, QStringLiteral("9"));  // the pages follow: 9° N
+    Retype(form.Settings->Edit1, QStringLiteral("9"));  // the pages follow: 9° N
     EXPECT_DOUBLE_EQ(static_cast<double>(form.DayAlmanac().site.SiteLatitude), 9);
     EXPECT_FALSE(form.ShownSite->isVisible());
-    QTest::keyClicks(form.Edit1, QStringLiteral("1"));  // 91: no place; the pages stay on 9° N
+    QTest::keyClicks(form.Settings->Edit1, QStringLiteral("1"));  // 91: no place; the pages stay on 9° N
     const QString said = QStringLiteral("Le pagine mostrano +09:00:00 N, +12:36:00 E.");
-    EXPECT_TRUE(form.CoordinateHint->Caption().endsWith(said)) << form.CoordinateHint->Caption().toStdString();
-    for (QWidget* page : {form.TabSheet1, form.TabSheet2, form.TabSheet4, form.TabSheet3, form.TabSheet5}) {
+    EXPECT_TRUE(form.Settings->CoordinateHint->Caption().endsWith(said)) << form.Settings->CoordinateHint->Caption().toStdString();
+    for (int i = 0; i < form.PageControl1->count(); ++i) {
+        QWidget* page = form.PageControl1->widget(i);
         ClickTab(page);
         EXPECT_TRUE(form.ShownSite->isVisible());
         EXPECT_EQ(form.ShownSite->Caption(), said);
@@ -180,12 +181,12 @@ TEST_F(OnScreenTest, EveryPageSaysWhichSiteItShowsWhileAFieldIsInvalid)
         EXPECT_TRUE(form.rect().contains(shown));
         EXPECT_LE(form.ShownSite->sizeHint().width(), form.ShownSite->width());
     }
-    if (form.devicePixelRatioF() == 1) SaveShot(form.TabSheet1, QStringLiteral("window_shown_site"));
-    ClickTab(form.TabSheet5);
-    ClickInto(form.Edit1);
-    QTest::keyClick(form.Edit1, Qt::Key_Backspace);  // 9 again: a site; nothing to say
+    if (form.devicePixelRatioF() == 1) SaveShot(form.Calendar, QStringLiteral("window_shown_site"));
+    ClickTab(form.Settings);
+    ClickInto(form.Settings->Edit1);
+    QTest::keyClick(form.Settings->Edit1, Qt::Key_Backspace);  // 9 again: a site; nothing to say
     EXPECT_FALSE(form.ShownSite->isVisible());
-    EXPECT_FALSE(form.CoordinateHint->isVisible());
+    EXPECT_FALSE(form.Settings->CoordinateHint->isVisible());
 }
 
 // ---- Decimal degrees -------------------------------------------------------
@@ -193,25 +194,25 @@ TEST_F(OnScreenTest, EveryPageSaysWhichSiteItShowsWhileAFieldIsInvalid)
 TEST_F(OnScreenTest, DecimalDegreesAreTakenKeptAsTypedAndShownConverted)
 {
     TForm1& form = StartOnScreen();
-    Retype(form.Edit1, QStringLiteral("-33.8675"));
-    Retype(form.Edit2, QStringLiteral("151.2"));
-    EXPECT_FALSE(form.CoordinateHint->isVisible());
+    Retype(form.Settings->Edit1, QStringLiteral("-33.8675"));
+    Retype(form.Settings->Edit2, QStringLiteral("151.2"));
+    EXPECT_FALSE(form.Settings->CoordinateHint->isVisible());
     EXPECT_TRUE(Errors().isEmpty()) << Errors().join('\n').toStdString();
     EXPECT_DOUBLE_EQ(static_cast<double>(form.DayAlmanac().site.SiteLatitude), -33.8675);
     EXPECT_DOUBLE_EQ(static_cast<double>(form.DayAlmanac().site.SiteLongitude), 360 - 151.2);
-    ASSERT_TRUE(form.CoordinateConversion->isVisible());
-    EXPECT_EQ(form.CoordinateConversion->Caption(),
+    ASSERT_TRUE(form.Settings->CoordinateConversion->isVisible());
+    EXPECT_EQ(form.Settings->CoordinateConversion->Caption(),
               QString::fromUtf8("Latitudine -33.8675\u00B0 = -33:52:03\r\nLongitudine 151.2\u00B0 = +151:12:00"));
-    EXPECT_LE(form.CoordinateConversion->geometry().bottom(), form.GradientSettings->y());
-    if (form.devicePixelRatioF() == 1) SaveShot(form.TabSheet5, QStringLiteral("window_decimal_degrees"));
+    EXPECT_LE(form.Settings->CoordinateConversion->geometry().bottom(), form.Settings->GradientSettings->y());
+    if (form.devicePixelRatioF() == 1) SaveShot(form.Settings, QStringLiteral("window_decimal_degrees"));
     // A text that names no place goes under the conversion.
-    Retype(form.Edit2, QStringLiteral("181.5"));
-    ASSERT_TRUE(form.CoordinateHint->isVisible());
-    EXPECT_EQ(form.CoordinateConversion->Caption(), QString::fromUtf8("Latitudine -33.8675\u00B0 = -33:52:03"));
-    EXPECT_GT(form.CoordinateHint->y(), form.CoordinateConversion->geometry().bottom());
-    EXPECT_LE(form.CoordinateHint->geometry().bottom(), form.GradientSettings->y());
-    if (form.devicePixelRatioF() == 1) SaveShot(form.TabSheet5, QStringLiteral("window_decimal_and_invalid"));
-    Retype(form.Edit2, QStringLiteral("151.2"));
+    Retype(form.Settings->Edit2, QStringLiteral("181.5"));
+    ASSERT_TRUE(form.Settings->CoordinateHint->isVisible());
+    EXPECT_EQ(form.Settings->CoordinateConversion->Caption(), QString::fromUtf8("Latitudine -33.8675\u00B0 = -33:52:03"));
+    EXPECT_GT(form.Settings->CoordinateHint->y(), form.Settings->CoordinateConversion->geometry().bottom());
+    EXPECT_LE(form.Settings->CoordinateHint->geometry().bottom(), form.Settings->GradientSettings->y());
+    if (form.devicePixelRatioF() == 1) SaveShot(form.Settings, QStringLiteral("window_decimal_and_invalid"));
+    Retype(form.Settings->Edit2, QStringLiteral("151.2"));
     ASSERT_TRUE(form.close());
     EXPECT_EQ(SavedSite(), "-33.8675\r\n151.2\r\n");
 
@@ -229,10 +230,10 @@ TEST_F(OnScreenTest, DecimalDegreesAreTakenKeptAsTypedAndShownConverted)
 
     // And the next start shows them as typed.
     TForm1& again = StartOnScreen();
-    EXPECT_EQ(again.Edit1->text(), "-33.8675");
-    EXPECT_EQ(again.Edit2->text(), "151.2");
+    EXPECT_EQ(again.Settings->Edit1->text(), "-33.8675");
+    EXPECT_EQ(again.Settings->Edit2->text(), "151.2");
     EXPECT_DOUBLE_EQ(static_cast<double>(again.DayAlmanac().site.SiteLatitude), -33.8675);
-    EXPECT_TRUE(again.CoordinateConversion->isVisible());
+    EXPECT_TRUE(again.Settings->CoordinateConversion->isVisible());
 }
 
 // ---- The places box ----------------------------------------------------------
@@ -241,31 +242,31 @@ TEST_F(OnScreenTest, TheClosedPlacesBoxShowsTheNameAndTheWholeLineIsAtHand)
 {
     TForm1& form = StartOnScreen();
     ChoosePlace(QStringLiteral("Roma"));
-    const QString line = form.Luoghi->currentText();
+    const QString line = form.Settings->Luoghi->currentText();
     ASSERT_TRUE(line.startsWith(QLatin1String("Roma +"))) << line.toStdString();
-    EXPECT_EQ(form.Luoghi->ShownText(), "Roma");
-    EXPECT_EQ(form.Luoghi->toolTip(), line);
+    EXPECT_EQ(form.Settings->Luoghi->ShownText(), "Roma");
+    EXPECT_EQ(form.Settings->Luoghi->toolTip(), line);
     // The closed box draws the name, not the line cut short: its picture is
     // that of a box whose only item is the name.
-    ClickInto(form.Edit1);  // the focus elsewhere, as its frame is not compared
+    ClickInto(form.Settings->Edit1);  // the focus elsewhere, as its frame is not compared
     QComboBox named;
-    named.setStyleSheet(form.Luoghi->styleSheet());
-    named.setPalette(form.Luoghi->palette());
-    named.setFont(form.Luoghi->font());
+    named.setStyleSheet(form.Settings->Luoghi->styleSheet());
+    named.setPalette(form.Settings->Luoghi->palette());
+    named.setFont(form.Settings->Luoghi->font());
     named.addItem(QStringLiteral("Roma"));
-    named.setParent(form.TabSheet5);
-    named.setGeometry(form.Luoghi->geometry().translated(0, 200));
+    named.setParent(form.Settings);
+    named.setGeometry(form.Settings->Luoghi->geometry().translated(0, 200));
     named.show();
     QApplication::processEvents();
-    EXPECT_EQ(form.Luoghi->grab().toImage(), named.grab().toImage());
+    EXPECT_EQ(form.Settings->Luoghi->grab().toImage(), named.grab().toImage());
     named.hide();
     // The open list shows whole lines, wide enough for the longest.
-    QTest::mouseClick(form.Luoghi, Qt::LeftButton);
-    QAbstractItemView* view = form.Luoghi->view();
+    QTest::mouseClick(form.Settings->Luoghi, Qt::LeftButton);
+    QAbstractItemView* view = form.Settings->Luoghi->view();
     ASSERT_TRUE(QTest::qWaitFor([view] { return view->isVisible(); }));
-    EXPECT_EQ(view->model()->index(form.Luoghi->currentIndex(), 0).data().toString(), line);
+    EXPECT_EQ(view->model()->index(form.Settings->Luoghi->currentIndex(), 0).data().toString(), line);
     EXPECT_GE(view->width(), view->fontMetrics().horizontalAdvance(line));
-    if (form.devicePixelRatioF() == 1) SaveShot(form.TabSheet5, QStringLiteral("window_places_open"));
+    if (form.devicePixelRatioF() == 1) SaveShot(form.Settings, QStringLiteral("window_places_open"));
     QTest::keyClick(view, Qt::Key_Escape);
 }
 
@@ -275,9 +276,9 @@ class CalendarKeysTest : public OnScreenTest {
 protected:
     QToolButton* Button(const char* name) const
     {
-        return form_->MonthCalendar1->findChild<QToolButton*>(QLatin1String(name));
+        return form_->Calendar->MonthCalendar1->findChild<QToolButton*>(QLatin1String(name));
     }
-    QTableView* Days() const { return form_->MonthCalendar1->findChild<QTableView*>(); }
+    QTableView* Days() const { return form_->Calendar->MonthCalendar1->findChild<QTableView*>(); }
 
     // White pixels on the left edge of a control, as the window shows it.
     static int WhiteOnLeftEdge(QWidget* control)
@@ -292,7 +293,7 @@ protected:
 TEST_F(CalendarKeysTest, TabReachesEveryControlEachNamedAndShowingTheFocus)
 {
     TForm1& form = StartOnScreen();
-    ClickTab(form.TabSheet1);
+    ClickTab(form.Calendar);
     QTableView* days = Days();
     // A click on a day gives the days the focus.
     QTest::mouseClick(days->viewport(), Qt::LeftButton, {},
@@ -312,17 +313,17 @@ TEST_F(CalendarKeysTest, TabReachesEveryControlEachNamedAndShowingTheFocus)
         EXPECT_GT(WhiteOnLeftEdge(order[i]), order[i]->height() / 2) << names[i].toStdString();
     }
     EXPECT_EQ(WhiteOnLeftEdge(days), 0);
-    SaveShot(form.TabSheet1, QStringLiteral("window_calendar_focus"));
+    SaveShot(form.Calendar, QStringLiteral("window_calendar_focus"));
     for (int i = 1; i < 5; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), order[i]) << i;
     }
     // The arrows work from the keyboard: Space on the previous month.
     ForgetRefreshes();
-    const QDate clicked = form.MonthCalendar1->selectedDate();
+    const QDate clicked = form.Calendar->MonthCalendar1->selectedDate();
     for (int i = 0; i < 4; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     QTest::keyClick(order[0], Qt::Key_Space);
-    EXPECT_EQ(form.MonthCalendar1->selectedDate(), clicked.addMonths(-1));
+    EXPECT_EQ(form.Calendar->MonthCalendar1->selectedDate(), clicked.addMonths(-1));
     EXPECT_EQ(Refreshes(), 1);
     EXPECT_EQ(order[1]->accessibleName(), QStringLiteral("Mese: ") + qobject_cast<QToolButton*>(order[1])->text());
 }
@@ -343,15 +344,15 @@ TEST_F(CalendarKeysTest, KeysMoveTheDayAsInAnyCalendar)
         {Qt::Key_PageUp, Qt::ControlModifier, {2023, 3, 13}},
     };
     TForm1& form = StartOnScreen();
-    ClickTab(form.TabSheet1);
+    ClickTab(form.Calendar);
     QTableView* days = Days();
     for (const Case& c : cases) {
         SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString());
-        form.MonthCalendar1->setSelectedDate(today_);
+        form.Calendar->MonthCalendar1->setSelectedDate(today_);
         days->setFocus();
         ForgetRefreshes();
         QTest::keyClick(days, c.key, c.modifiers);
-        EXPECT_EQ(form.MonthCalendar1->selectedDate(), c.after);
+        EXPECT_EQ(form.Calendar->MonthCalendar1->selectedDate(), c.after);
         EXPECT_EQ(Refreshes(), 1);
         EXPECT_TRUE(days->hasFocus());
     }
@@ -416,20 +417,20 @@ TEST_F(OnScreenTest, TheWindowOpensWhollyOnItsScreen)
         << "window " << form.frameGeometry().x() << "," << form.frameGeometry().y() << " "
         << form.frameGeometry().width() << "x" << form.frameGeometry().height() << " on a screen of "
         << screen.width() << "x" << screen.height() << " at scale " << form.devicePixelRatioF();
-    if (form.devicePixelRatioF() > 1) SaveShot(form.TabSheet5, QStringLiteral("window_on_small_screen"));
+    if (form.devicePixelRatioF() > 1) SaveShot(form.Settings, QStringLiteral("window_on_small_screen"));
 }
 
 // What readers are given of the pictures and decorations.
 TEST_F(OnScreenTest, TheMoonIsAnImageAndTheSeasonsShadowsAreHidden)
 {
     TForm1& form = StartOnScreen();
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(form.Luna)->role(), QAccessible::Graphic);
-    for (QWidget* shadow : std::initializer_list<QWidget*>{form.inverno1, form.Label20}) {
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form.Calendar->Luna)->role(), QAccessible::Graphic);
+    for (QWidget* shadow : std::initializer_list<QWidget*>{form.Seasons->inverno1, form.Seasons->Label20}) {
         QAccessibleInterface* read = QAccessible::queryAccessibleInterface(shadow);
         EXPECT_TRUE(read->text(QAccessible::Name).isEmpty()) << read->text(QAccessible::Name).toStdString();
         EXPECT_TRUE(read->state().invisible);
     }
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(form.Label2)->text(QAccessible::Name), "Equinozio di Primavera");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form.Seasons->Label2)->text(QAccessible::Name), "Equinozio di Primavera");
 }
 
 }  // namespace

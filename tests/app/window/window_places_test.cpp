@@ -32,8 +32,8 @@ protected:
     QStringList Names() const
     {
         QStringList names;
-        for (int i = 0; i < form_->Luoghi->count(); ++i)
-            names << form_->Luoghi->itemText(i).section(QLatin1Char(' '), 0, 0);
+        for (int i = 0; i < form_->Settings->Luoghi->count(); ++i)
+            names << form_->Settings->Luoghi->itemText(i).section(QLatin1Char(' '), 0, 0);
         return names;
     }
 
@@ -77,17 +77,17 @@ TEST_F(PlacesTest, ChoosingANameWithSpacesAndAccentsSetsTheSite)
     TForm1& form = Start();
     ForgetRefreshes();
     const QString name = QString::fromUtf8("Città") + Nbsp + "del" + Nbsp + "Vaticano";
-    const int index = form.Luoghi->findText(name + ' ', Qt::MatchStartsWith);
+    const int index = form.Settings->Luoghi->findText(name + ' ', Qt::MatchStartsWith);
     ASSERT_GE(index, 0);
-    form.Luoghi->setCurrentIndex(index);
+    form.Settings->Luoghi->setCurrentIndex(index);
     form.LuoghiChange();
     EXPECT_TRUE(Errors().isEmpty());
-    EXPECT_EQ(form.Edit1->text(), "+41:54:10");
-    EXPECT_EQ(form.Edit2->text(), "+12:27:15");
+    EXPECT_EQ(form.Settings->Edit1->text(), "+41:54:10");
+    EXPECT_EQ(form.Settings->Edit2->text(), "+12:27:15");
     EXPECT_EQ(Refreshes(), 1);
 
     // A no-break space is drawn as the space it stands for.
-    const QFontMetrics metrics(form.Luoghi->view()->font());
+    const QFontMetrics metrics(form.Settings->Luoghi->view()->font());
     EXPECT_TRUE(metrics.inFont(Nbsp));
     EXPECT_EQ(metrics.horizontalAdvance(name), metrics.horizontalAdvance(QString(name).replace(Nbsp, ' ')));
 }
@@ -96,12 +96,12 @@ TEST_F(PlacesTest, DroppedListShowsEightWithABlackAndLimeScrollBar)
 {
     TForm1& form = Start();
     form.show();
-    form.Luoghi->showPopup();
-    QAbstractItemView* list = form.Luoghi->view();
+    form.Settings->Luoghi->showPopup();
+    QAbstractItemView* list = form.Settings->Luoghi->view();
     ASSERT_TRUE(list->isVisible());
     QScrollBar* bar = list->verticalScrollBar();
     ASSERT_TRUE(bar->isVisible());
-    EXPECT_EQ(bar->maximum() + bar->pageStep(), form.Luoghi->count());
+    EXPECT_EQ(bar->maximum() + bar->pageStep(), form.Settings->Luoghi->count());
     EXPECT_EQ(bar->pageStep(), 8);
 
     const QImage shot = list->window()->grab().toImage();
@@ -118,7 +118,7 @@ TEST_F(PlacesTest, DroppedListShowsEightWithABlackAndLimeScrollBar)
     EXPECT_GT(black, 0);
     EXPECT_GT(lime, 0);
     EXPECT_LT(other, (black + lime) / 10);  // only the arrows' smoothed edges
-    form.Luoghi->hidePopup();
+    form.Settings->Luoghi->hidePopup();
 }
 
 }  // namespace

@@ -16,9 +16,9 @@
 #include <QToolButton>
 
 #include "app/engine/time/date_time_fields.h"
-#include "app/window/gradient_strip.h"
-#include "app/window/string_grid.h"
-#include "app/window/tiled_picture.h"
+#include "app/window/widgets/gradient_strip.h"
+#include "app/window/widgets/string_grid.h"
+#include "app/window/widgets/tiled_picture.h"
 #include "window_fixture.h"
 
 namespace veltrano::testing {
@@ -84,15 +84,15 @@ TEST_F(RenderTest, HourNowMarkedOnThePlanetsPage)
     const astro::TDateTime at = DateToDateTime(QDate(2024, 3, 13)) + 10.5 / 24;  // 11:30 in Rome
     now_ = [at] { return at; };
     TForm1& form = StartShown();
-    form.PageControl1->setCurrentWidget(form.TabSheet2);
-    ASSERT_TRUE(form.HourNowCell());
-    ASSERT_EQ(form.TodayColumn(), 3);
+    form.PageControl1->setCurrentWidget(form.Planets);
+    ASSERT_TRUE(form.Planets->HourNowCell());
+    ASSERT_EQ(form.Planets->TodayColumn(), 3);
     const QImage shot = form.grab().toImage();
     const qreal ratio = form.devicePixelRatioF();
     EXPECT_TRUE(shot.save(ShotPath("hour_now", ratio)));
-    const QRect cell = form.Pianeti->visualRect(form.Pianeti->model()->index(form.HourNowCell()->Row - 1,
-                                                                               form.HourNowCell()->Column - 1));
-    const QPoint inGrid = form.Pianeti->viewport()->mapTo(&form, cell.topLeft());
+    const QRect cell = form.Planets->Pianeti->visualRect(form.Planets->Pianeti->model()->index(form.Planets->HourNowCell()->Row - 1,
+                                                                               form.Planets->HourNowCell()->Column - 1));
+    const QPoint inGrid = form.Planets->Pianeti->viewport()->mapTo(&form, cell.topLeft());
     const QPoint frame = inGrid + QPoint(cell.width() / 2, 0);
     EXPECT_EQ(shot.pixelColor((QPointF(frame) * ratio).toPoint()), QColor(0xFF, 0xFF, 0x00));
 }
@@ -100,8 +100,8 @@ TEST_F(RenderTest, HourNowMarkedOnThePlanetsPage)
 TEST_F(RenderTest, CalendarHeaderMenuAndYearBoxInTheDesignsPalette)
 {
     TForm1& form = StartShown();
-    form.PageControl1->setCurrentWidget(form.TabSheet1);
-    QCalendarWidget* calendar = form.MonthCalendar1;
+    form.PageControl1->setCurrentWidget(form.Calendar);
+    QCalendarWidget* calendar = form.Calendar->MonthCalendar1;
     const qreal ratio = form.devicePixelRatioF();
     const auto colours = [](const QImage& image) {
         std::set<QRgb> found;
@@ -148,13 +148,13 @@ TEST_F(RenderTest, AtTwiceTheDensityEveryPageIsDrawnForIt)
         EXPECT_EQ(tile->PictureFor(2).devicePixelRatio(), 2) << tile->objectName().toStdString();
         EXPECT_EQ(tile->PictureFor(2).size(), tile->Picture().size() * 2) << tile->objectName().toStdString();
     }
-    EXPECT_EQ(form.Image1->pixmap().devicePixelRatio(), 2);
-    EXPECT_EQ(form.Image1->size(), QSize(134, 131));
-    EXPECT_EQ(form.Luna->SharpPicture().devicePixelRatio(), 2);
-    EXPECT_EQ(form.Luna->SharpPicture().size(), QSize(128, 128));
-    form.PageControl1->setCurrentWidget(form.TabSheet1);
-    EXPECT_EQ(form.Luna->grab().toImage().convertToFormat(QImage::Format_RGB32),
-              form.Luna->SharpPicture().convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(form.Settings->Image1->pixmap().devicePixelRatio(), 2);
+    EXPECT_EQ(form.Settings->Image1->size(), QSize(134, 131));
+    EXPECT_EQ(form.Calendar->Luna->SharpPicture().devicePixelRatio(), 2);
+    EXPECT_EQ(form.Calendar->Luna->SharpPicture().size(), QSize(128, 128));
+    form.PageControl1->setCurrentWidget(form.Calendar);
+    EXPECT_EQ(form.Calendar->Luna->grab().toImage().convertToFormat(QImage::Format_RGB32),
+              form.Calendar->Luna->SharpPicture().convertToFormat(QImage::Format_RGB32));
 
     // On every page, the artwork and the texts have detail finer than a pixel
     // of the design (areas in the page's pixels).
@@ -164,18 +164,18 @@ TEST_F(RenderTest, AtTwiceTheDensityEveryPageIsDrawnForIt)
         QRect rect;
     };
     const Area areas[] = {
-        {form.TabSheet1, "sky", {0, 0, 614, 15}},
-        {form.TabSheet1, "calendar", {104, 16, 386, 153}},
-        {form.TabSheet1, "gradient", {0, 192, 614, 16}},
-        {form.TabSheet1, "captions", {280, 208, 300, 117}},
-        {form.TabSheet2, "grain", {0, 240, 30, 100}},
-        {form.TabSheet2, "hours", {8, 16, 590, 216}},
-        {form.TabSheet4, "sky", {0, 0, 614, 40}},
-        {form.TabSheet4, "seasons", {40, 40, 560, 260}},
-        {form.TabSheet3, "sky", {0, 0, 614, 30}},
-        {form.TabSheet5, "sky", {0, 0, 614, 35}},
-        {form.TabSheet5, "emblem", {16, 200, 134, 131}},
-        {form.TabSheet5, "usage note", {169, 272, 424, 65}},
+        {form.Calendar, "sky", {0, 0, 614, 15}},
+        {form.Calendar, "calendar", {104, 16, 386, 153}},
+        {form.Calendar, "gradient", {0, 192, 614, 16}},
+        {form.Calendar, "captions", {280, 208, 300, 117}},
+        {form.Planets, "grain", {0, 240, 30, 100}},
+        {form.Planets, "hours", {8, 16, 590, 216}},
+        {form.Seasons, "sky", {0, 0, 614, 40}},
+        {form.Seasons, "seasons", {40, 40, 560, 260}},
+        {form.Notes, "sky", {0, 0, 614, 30}},
+        {form.Settings, "sky", {0, 0, 614, 35}},
+        {form.Settings, "emblem", {16, 200, 134, 131}},
+        {form.Settings, "usage note", {169, 272, 424, 65}},
     };
     for (const Area& area : areas) {
         form.PageControl1->setCurrentWidget(area.page);
@@ -185,8 +185,8 @@ TEST_F(RenderTest, AtTwiceTheDensityEveryPageIsDrawnForIt)
         EXPECT_GT(FineDetail(shot, inWindow), 0.05) << area.page->objectName().toStdString() << " " << area.what;
     }
     // A strip of 17 rows has 34 bands of device rows.
-    form.PageControl1->setCurrentWidget(form.TabSheet1);
-    const QImage strip = form.GradientTop->grab().toImage();
+    form.PageControl1->setCurrentWidget(form.Calendar);
+    const QImage strip = form.Calendar->GradientTop->grab().toImage();
     for (int y = 1; y < strip.height(); ++y) EXPECT_LE(strip.pixelColor(5, y).blue(), strip.pixelColor(5, y - 1).blue());
     EXPECT_NE(strip.pixel(5, 2), strip.pixel(5, 3));
 }

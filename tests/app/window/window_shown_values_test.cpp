@@ -8,8 +8,8 @@
 #include <QFile>
 #include <QTextStream>
 
-#include "app/window/caption_label.h"
-#include "app/window/string_grid.h"
+#include "app/window/widgets/caption_label.h"
+#include "app/window/widgets/string_grid.h"
 #include "window_fixture.h"
 
 namespace veltrano::testing {
@@ -49,7 +49,7 @@ QString Shown(TForm1& form)
         s << label->objectName() << '\t' << Line(label->text()) << '\t' << Line(label->toolTip()) << '\t'
           << Line(label->accessibleName()) << '\t' << Line(label->accessibleDescription()) << '\n';
     }
-    for (StringGrid* grid : {form.Pianeti, form.Proprieta})
+    for (StringGrid* grid : {form.Planets->Pianeti, form.Planets->Proprieta})
         for (int row = 0; row < grid->RowCount(); ++row) {
             s << grid->objectName() << ' ' << row;
             for (int column = 0; column < grid->ColCount(); ++column)
@@ -69,7 +69,7 @@ TEST_F(ShownValuesTest, EveryLabelAndCellReadsAsKept)
         WriteFile("veltrano.ini", place.settings);
         TForm1& form = Start();
         for (const QDate& day : Days) {
-            form.MonthCalendar1->setSelectedDate(day);
+            form.Calendar->MonthCalendar1->setSelectedDate(day);
             all += QStringLiteral("== %1 %2\n").arg(QString::fromLatin1(place.zone), day.toString(Qt::ISODate));
             // The guide's link names the program's folder, a new one at each run.
             all += Shown(form).replace(dir_.path(), QStringLiteral("<program folder>"));

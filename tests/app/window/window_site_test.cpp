@@ -11,9 +11,9 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "app/window/caption_label.h"
-#include "app/window/gradient_strip.h"
-#include "app/window/string_grid.h"
+#include "app/window/widgets/caption_label.h"
+#include "app/window/widgets/gradient_strip.h"
+#include "app/window/widgets/string_grid.h"
 #include "window_fixture.h"
 
 namespace veltrano::testing {
@@ -32,7 +32,7 @@ protected:
     // Opens the list and clicks the place, as a user does.
     void ChoosePlace(const QString& name)
     {
-        QComboBox* list = form_->Luoghi;
+        QComboBox* list = form_->Settings->Luoghi;
         const int index = list->findText(name + QLatin1Char(' '), Qt::MatchStartsWith);
         ASSERT_GE(index, 0) << name.toStdString();
         list->showPopup();
@@ -78,13 +78,13 @@ TEST_F(SiteTest, ChoosingAPlaceSetsBothFieldsAndRefreshesOnce)
     ForgetRefreshes();
     ChoosePlace(Tromso);
     EXPECT_TRUE(Errors().isEmpty()) << Errors().join('\n').toStdString();
-    EXPECT_EQ(form.Edit1->text(), "+69:38:56");
-    EXPECT_EQ(form.Edit2->text(), "+18:57:18");
+    EXPECT_EQ(form.Settings->Edit1->text(), "+69:38:56");
+    EXPECT_EQ(form.Settings->Edit2->text(), "+18:57:18");
     // One refresh, with the whole place.
     ASSERT_EQ(Refreshes(), 1);
     EXPECT_NEAR(static_cast<double>(RefreshSites()[0].SiteLatitude), 69 + 38 / 60.0 + 56 / 3600.0, 1e-9);
     EXPECT_NEAR(static_cast<double>(RefreshSites()[0].SiteLongitude), 360 - (18 + 57 / 60.0 + 18 / 3600.0), 1e-9);
-    EXPECT_TRUE(form.Luoghi->currentText().startsWith(Tromso));
+    EXPECT_TRUE(form.Settings->Luoghi->currentText().startsWith(Tromso));
     // The same place again is no change.
     ChoosePlace(Tromso);
     EXPECT_EQ(Refreshes(), 1);
@@ -96,7 +96,7 @@ TEST_F(SiteTest, ChoosingAPlaceSetsBothFieldsAndRefreshesOnce)
     form_.reset();
     TForm1& again = Start();
     EXPECT_TRUE(Errors().isEmpty());
-    EXPECT_TRUE(again.Luoghi->currentText().startsWith(Tromso)) << again.Luoghi->currentText().toStdString();
+    EXPECT_TRUE(again.Settings->Luoghi->currentText().startsWith(Tromso)) << again.Settings->Luoghi->currentText().toStdString();
 }
 
 TEST_F(SiteTest, TypingNeverOpensABoxNorLosesAKey)
@@ -105,13 +105,13 @@ TEST_F(SiteTest, TypingNeverOpensABoxNorLosesAKey)
     form.show();
     ForgetRefreshes();
     // "-", "-4", "-45", "-45:", "-45:3", "-45:30": four of them name a latitude.
-    TypeInto(form.Edit1, QStringLiteral("-45:30"));
+    TypeInto(form.Settings->Edit1, QStringLiteral("-45:30"));
     EXPECT_TRUE(Errors().isEmpty()) << Errors().join('\n').toStdString();
-    EXPECT_EQ(form.Edit1->text(), "-45:30");
+    EXPECT_EQ(form.Settings->Edit1->text(), "-45:30");
     EXPECT_EQ(Refreshes(), 4);
     EXPECT_DOUBLE_EQ(Latitude(), -45.5);
-    EXPECT_FALSE(DrawnRed(form.Edit1));
-    EXPECT_FALSE(form.CoordinateHint->isVisible());
+    EXPECT_FALSE(DrawnRed(form.Settings->Edit1));
+    EXPECT_FALSE(form.Settings->CoordinateHint->isVisible());
 }
 
 TEST_F(SiteTest, ATextThatNamesNoPlaceIsShownAndChangesNothing)
@@ -137,14 +137,14 @@ TEST_F(SiteTest, ATextThatNamesNoPlaceIsShownAndChangesNothing)
     form.show();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        QLineEdit* field = c.latitude ? form.Edit1 : form.Edit2;
+        QLineEdit* field = c.latitude ? form.Settings->Edit1 : form.Settings->Edit2;
         const QString before = field->text();
         const QString text = QString::fromUtf8(c.text);
         const QString hint = QString::fromUtf8(c.hint);
         // All but the last key; then the key that makes the text invalid.
         if (!text.isEmpty()) TypeInto(field, text.chopped(1));
         const Site site = form.DayAlmanac().site;
-        const QString albas = form.albas->Caption();
+        const QString albas = form.Calendar->albas->Caption();
         ForgetRefreshes();
         if (text.isEmpty()) TypeInto(field, text);
         else QTest::keyClicks(field, text.right(1));
@@ -152,15 +152,15 @@ TEST_F(SiteTest, ATextThatNamesNoPlaceIsShownAndChangesNothing)
         EXPECT_EQ(field->text(), text);
         EXPECT_TRUE(Errors().isEmpty()) << Errors().join('\n').toStdString();
         EXPECT_TRUE(DrawnRed(field));
-        EXPECT_TRUE(form.CoordinateHint->isVisible());
-        EXPECT_TRUE(form.CoordinateHint->Caption().startsWith(hint)) << form.CoordinateHint->Caption().toStdString();
+        EXPECT_TRUE(form.Settings->CoordinateHint->isVisible());
+        EXPECT_TRUE(form.Settings->CoordinateHint->Caption().startsWith(hint)) << form.Settings->CoordinateHint->Caption().toStdString();
         EXPECT_EQ(field->accessibleDescription(), hint);
         // The last valid site stays, with its values; nothing refreshed.
         EXPECT_EQ(Refreshes(), 0);
         EXPECT_EQ(Latitude(), static_cast<double>(site.SiteLatitude));
         EXPECT_EQ(Longitude(), static_cast<double>(site.SiteLongitude));
-        EXPECT_EQ(form.albas->Caption(), albas);
-        if (text == QLatin1String("45:99")) SaveShot(form.TabSheet5, QStringLiteral("window_invalid_coordinate"));
+        EXPECT_EQ(form.Calendar->albas->Caption(), albas);
+        if (text == QLatin1String("45:99")) SaveShot(form.Settings, QStringLiteral("window_invalid_coordinate"));
         // While the text was being typed, a valid step refreshed; the
         // invalid end did not. One key that makes it valid: one refresh.
         ForgetRefreshes();
@@ -168,7 +168,7 @@ TEST_F(SiteTest, ATextThatNamesNoPlaceIsShownAndChangesNothing)
         EXPECT_EQ(Refreshes(), 1);
         EXPECT_NEAR(c.latitude ? Latitude() : Longitude(), c.degrees, 1e-9);
         EXPECT_FALSE(DrawnRed(field));
-        EXPECT_FALSE(form.CoordinateHint->isVisible());
+        EXPECT_FALSE(form.Settings->CoordinateHint->isVisible());
         field->setText(before);
     }
 }
@@ -177,14 +177,14 @@ TEST_F(SiteTest, TheLongestHintFitsBetweenTheFieldsAndThePanel)
 {
     TForm1& form = Start();
     form.show();
-    TypeInto(form.Edit1, QStringLiteral("x"));
-    TypeInto(form.Edit2, QStringLiteral("y"));
-    const CaptionLabel* hint = form.CoordinateHint;
+    TypeInto(form.Settings->Edit1, QStringLiteral("x"));
+    TypeInto(form.Settings->Edit2, QStringLiteral("y"));
+    const CaptionLabel* hint = form.Settings->CoordinateHint;
     ASSERT_TRUE(hint->isVisible());
     EXPECT_EQ(hint->Caption().count(QLatin1String("\r\n")), 2);  // both fields, and what is kept
-    EXPECT_GT(hint->y(), form.Edit2->geometry().bottom());
-    EXPECT_LE(hint->geometry().bottom(), form.GradientSettings->y());
-    EXPECT_LE(hint->geometry().right(), form.TabSheet5->width());
+    EXPECT_GT(hint->y(), form.Settings->Edit2->geometry().bottom());
+    EXPECT_LE(hint->geometry().bottom(), form.Settings->GradientSettings->y());
+    EXPECT_LE(hint->geometry().right(), form.Settings->width());
     EXPECT_LE(hint->sizeHint().width(), hint->width());
 }
 
@@ -192,8 +192,8 @@ TEST_F(SiteTest, ClosingWithAnInvalidTextSavesTheLastValidSite)
 {
     TForm1& form = Start();
     form.show();
-    TypeInto(form.Edit1, QStringLiteral("+45:28"));
-    TypeInto(form.Edit2, QStringLiteral("x"));
+    TypeInto(form.Settings->Edit1, QStringLiteral("+45:28"));
+    TypeInto(form.Settings->Edit2, QStringLiteral("x"));
     EXPECT_TRUE(Errors().isEmpty());
     ASSERT_TRUE(form.close());
     EXPECT_EQ(ReadFile("veltrano.ini"), "+45:28\r\n+12:36:00\r\n");
@@ -225,16 +225,16 @@ TEST_F(SiteTest, ASettingsFileThatNamesNoPlaceStartsOnTheDefaultSite)
             << notice.toStdString();
         EXPECT_TRUE(notice.contains("Si usa la localit\u00E0 predefinita, +41:48:00 N +12:36:00 E."));
         // The default site, today, every value computed.
-        EXPECT_EQ(form.Edit1->text(), "+41:48:00");
-        EXPECT_EQ(form.Edit2->text(), "+12:36:00");
+        EXPECT_EQ(form.Settings->Edit1->text(), "+41:48:00");
+        EXPECT_EQ(form.Settings->Edit2->text(), "+12:36:00");
         EXPECT_DOUBLE_EQ(Latitude(), 41.8);
         EXPECT_DOUBLE_EQ(Longitude(), 347.4);
-        EXPECT_EQ(form.MonthCalendar1->selectedDate(), today_);
+        EXPECT_EQ(form.Calendar->MonthCalendar1->selectedDate(), today_);
         EXPECT_EQ(Refreshes(), 1);
         ForgetRefreshes();
-        EXPECT_NE(form.albas->Caption(), "Alba");
-        EXPECT_NE(form.fase->Caption(), "fase");
-        EXPECT_FALSE(form.Proprieta->Cell(1, 1).isEmpty());
+        EXPECT_NE(form.Calendar->albas->Caption(), "Alba");
+        EXPECT_NE(form.Calendar->fase->Caption(), "fase");
+        EXPECT_FALSE(form.Planets->Proprieta->Cell(1, 1).isEmpty());
         // What is saved is a site.
         ASSERT_TRUE(form.close());
         EXPECT_EQ(ReadFile("veltrano.ini"), "+41:48:00\r\n+12:36:00\r\n");

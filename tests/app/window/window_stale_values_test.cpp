@@ -9,8 +9,8 @@
 #include <QTest>
 
 #include "app/window/value_controls.h"
-#include "app/window/caption_label.h"
-#include "app/window/string_grid.h"
+#include "app/window/widgets/caption_label.h"
+#include "app/window/widgets/string_grid.h"
 #include "astro/errors.h"
 #include "mooncomp/tmoon.h"
 #include "window_fixture.h"
@@ -51,7 +51,7 @@ protected:
     // The next day, as a user picks it: the arrow key in the calendar.
     void NextDay()
     {
-        auto* days = form_->MonthCalendar1->findChild<QTableView*>();
+        auto* days = form_->Calendar->MonthCalendar1->findChild<QTableView*>();
         days->setFocus();
         QTest::keyClick(days, Qt::Key_Right);
     }
@@ -59,9 +59,9 @@ protected:
     int FilledHourCells() const
     {
         int filled = 0;
-        for (int column = 0; column < form_->Pianeti->ColCount(); ++column)
-            for (int row = 0; row < form_->Pianeti->RowCount(); ++row)
-                filled += !form_->Pianeti->Cell(column, row).isEmpty();
+        for (int column = 0; column < form_->Planets->Pianeti->ColCount(); ++column)
+            for (int row = 0; row < form_->Planets->Pianeti->RowCount(); ++row)
+                filled += !form_->Planets->Pianeti->Cell(column, row).isEmpty();
         return filled;
     }
 };
@@ -92,30 +92,30 @@ TEST_F(StaleValuesTest, PolarDayAndNightShowWhyAndComputeTheRest)
             // Readers are given the same lines as the tooltip.
             EXPECT_EQ(value->accessibleDescription(), value->toolTip());
         }
-        EXPECT_TRUE(form.albas->accessibleDescription().contains(QStringLiteral("\nAlba civile ")))
-            << form.albas->accessibleDescription().toStdString();
+        EXPECT_TRUE(form.Calendar->albas->accessibleDescription().contains(QStringLiteral("\nAlba civile ")))
+            << form.Calendar->albas->accessibleDescription().toStdString();
         // Beside the sunrise there is room for the reason.
-        EXPECT_EQ(form.albas->Caption(), Dash + ' ' + reason);
+        EXPECT_EQ(form.Calendar->albas->Caption(), Dash + ' ' + reason);
         // Everything else is computed.
         for (const char* label : {"lunanuova", "perielio", "apogeo", "primavera", "EtaLunare"})
             EXPECT_TRUE(Value(label)->Caption().contains(QRegularExpression("\\d\\d"))) << label;
         // The day's column of hours is empty and says why.
         const int column = c.day.dayOfWeek();
-        EXPECT_TRUE(form.Pianeti->Cell(column, 1).isEmpty());
-        EXPECT_TRUE(form.Pianeti->CellHint(column, 1).contains("Nessuna ora planetaria"));
+        EXPECT_TRUE(form.Planets->Pianeti->Cell(column, 1).isEmpty());
+        EXPECT_TRUE(form.Planets->Pianeti->CellHint(column, 1).contains("Nessuna ora planetaria"));
         const QString shot = QStringLiteral("window_polar_") + (c.day.month() == 12 ? "winter" : "summer");
-        SaveShot(form.TabSheet1, shot);
-        SaveShot(form.TabSheet2, shot + QStringLiteral("_hours"));
+        SaveShot(form.Calendar, shot);
+        SaveShot(form.Planets, shot + QStringLiteral("_hours"));
     }
     // Back in Rome: values, and no reason left behind.
     TForm1& form = *form_;
-    form.Edit1->setText(QStringLiteral("+41:48:00"));
-    form.Edit2->setText(QStringLiteral("+12:36:00"));
-    EXPECT_TRUE(ClockTime.match(form.albas->Caption()).hasMatch()) << form.albas->Caption().toStdString();
-    EXPECT_TRUE(form.albas->toolTip().startsWith(QStringLiteral("Alba civile "))) << form.albas->toolTip().toStdString();
-    EXPECT_EQ(form.albas->accessibleDescription(), form.albas->toolTip());
-    EXPECT_FALSE(form.Pianeti->Cell(1, 1).isEmpty());
-    EXPECT_TRUE(form.Pianeti->CellHint(1, 1).isEmpty());
+    form.Settings->Edit1->setText(QStringLiteral("+41:48:00"));
+    form.Settings->Edit2->setText(QStringLiteral("+12:36:00"));
+    EXPECT_TRUE(ClockTime.match(form.Calendar->albas->Caption()).hasMatch()) << form.Calendar->albas->Caption().toStdString();
+    EXPECT_TRUE(form.Calendar->albas->toolTip().startsWith(QStringLiteral("Alba civile "))) << form.Calendar->albas->toolTip().toStdString();
+    EXPECT_EQ(form.Calendar->albas->accessibleDescription(), form.Calendar->albas->toolTip());
+    EXPECT_FALSE(form.Planets->Pianeti->Cell(1, 1).isEmpty());
+    EXPECT_TRUE(form.Planets->Pianeti->CellHint(1, 1).isEmpty());
 }
 
 TEST_F(StaleValuesTest, AFailedRefreshLeavesNoValueOfAnotherDay)
@@ -132,26 +132,26 @@ TEST_F(StaleValuesTest, AFailedRefreshLeavesNoValueOfAnotherDay)
     NextDay();
     EXPECT_EQ(Errors(), QStringList{"The zone cannot be read."});
     for (const ValueControl& control : ValueControls)
-        for (CaptionLabel* TForm1::*shown : {control.label, control.shadow}) {
+        for (LabelOnPage shown : {control.label, control.shadow}) {
             if (!shown) continue;
-            const CaptionLabel* value = form.*shown;
+            const CaptionLabel* value = shown(form);
             EXPECT_EQ(value->Caption(), Dash) << value->objectName().toStdString();
             EXPECT_FALSE(value->toolTip().isEmpty());
         }
-    EXPECT_TRUE(form.Luna->isHidden());
+    EXPECT_TRUE(form.Calendar->Luna->isHidden());
     EXPECT_EQ(FilledHourCells(), 0);
-    for (int column = 1; column < 8; ++column) EXPECT_TRUE(form.Proprieta->Cell(column, 0).isEmpty());
-    EXPECT_EQ(form.Proprieta->Cell(1, 1), "Luna");  // the correspondences do not depend on the day
-    SaveShot(form.TabSheet1, QStringLiteral("window_failed_refresh"));
-    SaveShot(form.TabSheet2, QStringLiteral("window_failed_refresh_hours"));
+    for (int column = 1; column < 8; ++column) EXPECT_TRUE(form.Planets->Proprieta->Cell(column, 0).isEmpty());
+    EXPECT_EQ(form.Planets->Proprieta->Cell(1, 1), "Luna");  // the correspondences do not depend on the day
+    SaveShot(form.Calendar, QStringLiteral("window_failed_refresh"));
+    SaveShot(form.Planets, QStringLiteral("window_failed_refresh_hours"));
 
     // The week's hours fail: the day's values are there, the week is not.
     ForgetErrors();
     zone.FailAtReading(2);
     NextDay();
     EXPECT_EQ(Errors(), QStringList{"The zone cannot be read."});
-    EXPECT_TRUE(ClockTime.match(form.albas->Caption()).hasMatch()) << form.albas->Caption().toStdString();
-    EXPECT_FALSE(form.Luna->isHidden());
+    EXPECT_TRUE(ClockTime.match(form.Calendar->albas->Caption()).hasMatch()) << form.Calendar->albas->Caption().toStdString();
+    EXPECT_FALSE(form.Calendar->Luna->isHidden());
     EXPECT_EQ(FilledHourCells(), 0);
 
     // And all comes back.
@@ -160,7 +160,7 @@ TEST_F(StaleValuesTest, AFailedRefreshLeavesNoValueOfAnotherDay)
     NextDay();
     EXPECT_TRUE(Errors().isEmpty());
     EXPECT_GT(FilledHourCells(), 100);
-    EXPECT_EQ(form.perielio->toolTip(), "Minima distanza tra la Terra e il Sole");
+    EXPECT_EQ(form.Calendar->perielio->toolTip(), "Minima distanza tra la Terra e il Sole");
 }
 
 TEST_F(StaleValuesTest, TheDayAfterALateNewMoonWaxes)
@@ -173,12 +173,12 @@ TEST_F(StaleValuesTest, TheDayAfterALateNewMoonWaxes)
         today_ = before;
         TForm1& form = Start();
         form.show();
-        ASSERT_FALSE(form.fase->Caption().isEmpty());
-        auto* days = form.MonthCalendar1->findChild<QTableView*>();
+        ASSERT_FALSE(form.Calendar->fase->Caption().isEmpty());
+        auto* days = form.Calendar->MonthCalendar1->findChild<QTableView*>();
         days->setFocus();
-        while (form.MonthCalendar1->selectedDate() > QDate(2027, 1, 8)) QTest::keyClick(days, Qt::Key_Left);
-        while (form.MonthCalendar1->selectedDate() < QDate(2027, 1, 8)) QTest::keyClick(days, Qt::Key_Right);
-        EXPECT_EQ(form.fase->Caption(), QStringLiteral("Crescente"));
+        while (form.Calendar->MonthCalendar1->selectedDate() > QDate(2027, 1, 8)) QTest::keyClick(days, Qt::Key_Left);
+        while (form.Calendar->MonthCalendar1->selectedDate() < QDate(2027, 1, 8)) QTest::keyClick(days, Qt::Key_Right);
+        EXPECT_EQ(form.Calendar->fase->Caption(), QStringLiteral("Crescente"));
     }
 }
 

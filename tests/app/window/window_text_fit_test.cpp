@@ -14,10 +14,10 @@
 #include "app/engine/time/date_time_fields.h"
 #include "app/engine/text/day_texts.h"
 #include "app/engine/almanac/planetary_tables.h"
-#include "app/window/caption_label.h"
-#include "app/window/design_fonts.h"
-#include "app/window/hyperlink_label.h"
-#include "app/window/string_grid.h"
+#include "app/window/widgets/caption_label.h"
+#include "app/window/widgets/design_fonts.h"
+#include "app/window/widgets/hyperlink_label.h"
+#include "app/window/widgets/string_grid.h"
 #include "window_fixture.h"
 
 namespace veltrano::testing {
@@ -95,8 +95,8 @@ TEST_F(TextFitTest, CaptionsWithinTheDesignsWidths)
 TEST_F(TextFitTest, GridHeadingsAndCellsWithinTheirColumns)
 {
     TForm1& form = Start();
-    StringGrid* hours = form.Pianeti;
-    StringGrid* table = form.Proprieta;
+    StringGrid* hours = form.Planets->Pianeti;
+    StringGrid* table = form.Planets->Proprieta;
     const int hourColumn = hours->ColWidth(1);
     const int tableColumn = table->ColWidth(1);
     for (const char* day : DayNames) {

@@ -10,11 +10,11 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "app/window/caption_label.h"
-#include "app/window/error_reporter.h"
-#include "app/window/gradient_strip.h"
-#include "app/window/hyperlink_label.h"
-#include "app/window/tiled_picture.h"
+#include "app/window/widgets/caption_label.h"
+#include "app/window/services/error_reporter.h"
+#include "app/window/widgets/gradient_strip.h"
+#include "app/window/widgets/hyperlink_label.h"
+#include "app/window/widgets/tiled_picture.h"
 #include "fake_opener.h"
 
 namespace veltrano::testing {

@@ -10,8 +10,8 @@
 #include <QTest>
 #include <QTime>
 
-#include "app/window/caption_label.h"
-#include "app/window/string_grid.h"
+#include "app/window/widgets/caption_label.h"
+#include "app/window/widgets/string_grid.h"
 #include "window_fixture.h"
 
 namespace veltrano::testing {
@@ -48,22 +48,22 @@ protected:
 TEST_F(ZoneTest, APlaceChosenFromTheListIsShownInItsOwnZone)
 {
     TForm1& form = Start();
-    EXPECT_FALSE(form.ZoneShown->isVisible());
-    form.PageControl1->setCurrentWidget(form.TabSheet5);
-    ChooseFromList(form.Luoghi, QStringLiteral("Tokyo"));
-    ASSERT_TRUE(form.Luoghi->currentText().startsWith(QStringLiteral("Tokyo ")));
+    EXPECT_FALSE(form.Calendar->ZoneShown->isVisible());
+    form.PageControl1->setCurrentWidget(form.Settings);
+    ChooseFromList(form.Settings->Luoghi, QStringLiteral("Tokyo"));
+    ASSERT_TRUE(form.Settings->Luoghi->currentText().startsWith(QStringLiteral("Tokyo ")));
 
-    EXPECT_LE(std::abs(SecondsFrom(form.albas->Caption(), "05:54:52")), 5) << form.albas->Caption().toStdString();
-    EXPECT_EQ(form.ZoneShown->Caption(), QStringLiteral("ora di Tokyo (Asia/Tokyo)"));
+    EXPECT_LE(std::abs(SecondsFrom(form.Calendar->albas->Caption(), "05:54:52")), 5) << form.Calendar->albas->Caption().toStdString();
+    EXPECT_EQ(form.Calendar->ZoneShown->Caption(), QStringLiteral("ora di Tokyo (Asia/Tokyo)"));
     EXPECT_TRUE(form.windowTitle().endsWith(QStringLiteral(" — ora di Tokyo (Asia/Tokyo)")));
     // The week's hours: Wednesday's first hour starts at its sunrise.
-    EXPECT_EQ(form.Pianeti->Cell(3, 1).left(5), form.albas->Caption().left(5));
-    SaveShot(form.TabSheet1, QStringLiteral("zone_tokyo"));
+    EXPECT_EQ(form.Planets->Pianeti->Cell(3, 1).left(5), form.Calendar->albas->Caption().left(5));
+    SaveShot(form.Calendar, QStringLiteral("zone_tokyo"));
 
     // Back to an Italian place: Rome's clock, and nothing said of it.
-    ChooseFromList(form.Luoghi, QStringLiteral("Roma"));
-    ASSERT_TRUE(form.Luoghi->currentText().startsWith(QStringLiteral("Roma "))) << qPrintable(form.Luoghi->currentText());
-    EXPECT_EQ(form.ZoneShown->Caption(), QString());
+    ChooseFromList(form.Settings->Luoghi, QStringLiteral("Roma"));
+    ASSERT_TRUE(form.Settings->Luoghi->currentText().startsWith(QStringLiteral("Roma "))) << qPrintable(form.Settings->Luoghi->currentText());
+    EXPECT_EQ(form.Calendar->ZoneShown->Caption(), QString());
     EXPECT_FALSE(form.windowTitle().contains(QStringLiteral("ora di Roma")));
     EXPECT_TRUE(Errors().isEmpty()) << Errors().join(u'\n').toStdString();
 }
@@ -72,23 +72,23 @@ TEST_F(ZoneTest, TheZoneChosenIsKeptWithTheCoordinates)
 {
     {
         TForm1& form = Start();
-        form.PageControl1->setCurrentWidget(form.TabSheet5);
-        ChooseFromList(form.Luoghi, QStringLiteral("Tokyo"));
+        form.PageControl1->setCurrentWidget(form.Settings);
+        ChooseFromList(form.Settings->Luoghi, QStringLiteral("Tokyo"));
         // The computer's zone, by typing part of its item and Enter.
-        form.Fuso->setFocus();
-        form.Fuso->lineEdit()->selectAll();
-        QTest::keyClicks(form.Fuso->lineEdit(), QStringLiteral("Asia/Kolkata"));
-        QTest::keyClick(form.Fuso->lineEdit(), Qt::Key_Return);
-        EXPECT_EQ(form.ZoneShown->Caption(), QStringLiteral("ora di Kolkata (Asia/Kolkata)"));
-        EXPECT_LE(std::abs(SecondsFrom(form.albas->Caption(), "02:24:52")), 5);  // 20:54:52 UT + 5:30
-        SaveShot(form.TabSheet5, QStringLiteral("zone_chooser"));
+        form.Settings->Fuso->setFocus();
+        form.Settings->Fuso->lineEdit()->selectAll();
+        QTest::keyClicks(form.Settings->Fuso->lineEdit(), QStringLiteral("Asia/Kolkata"));
+        QTest::keyClick(form.Settings->Fuso->lineEdit(), Qt::Key_Return);
+        EXPECT_EQ(form.Calendar->ZoneShown->Caption(), QStringLiteral("ora di Kolkata (Asia/Kolkata)"));
+        EXPECT_LE(std::abs(SecondsFrom(form.Calendar->albas->Caption(), "02:24:52")), 5);  // 20:54:52 UT + 5:30
+        SaveShot(form.Settings, QStringLiteral("zone_chooser"));
         ASSERT_TRUE(form.FormClose());
     }
     EXPECT_EQ(ReadFile("veltrano.ini"), QByteArray("+35:41:22\r\n+139:41:30\r\nfuso=Asia/Kolkata\r\n"));
     form_.reset();
     TForm1& again = Start();
-    EXPECT_EQ(again.Fuso->currentText(), QStringLiteral("Asia/Kolkata"));
-    EXPECT_LE(std::abs(SecondsFrom(again.albas->Caption(), "02:24:52")), 5);
+    EXPECT_EQ(again.Settings->Fuso->currentText(), QStringLiteral("Asia/Kolkata"));
+    EXPECT_LE(std::abs(SecondsFrom(again.Calendar->albas->Caption(), "02:24:52")), 5);
     EXPECT_TRUE(Errors().isEmpty()) << Errors().join(u'\n').toStdString();
 }
 
@@ -99,12 +99,12 @@ TEST_F(ZoneTest, AZoneThatCannotBeReadIsSaidOnce)
     const FixedZoneRuleSource unreadable(std::nullopt);
     zoneSource_ = &unreadable;
     TForm1& form = Start();
-    form.Edit1->setText(QStringLiteral("+45:00:00"));  // another refresh
+    form.Settings->Edit1->setText(QStringLiteral("+45:00:00"));  // another refresh
     if (tz.isNull()) qunsetenv("TZ");
     else qputenv("TZ", tz);
     const QString said = QStringLiteral("fuso orario Europe/Roma sconosciuto: ore in tempo universale");
     EXPECT_EQ(Errors(), QStringList{said + u'.'});
-    EXPECT_EQ(form.ZoneShown->Caption(), said);
+    EXPECT_EQ(form.Calendar->ZoneShown->Caption(), said);
 }
 
 }  // namespace
