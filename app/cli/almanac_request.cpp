@@ -1,3 +1,4 @@
+#include "app/engine/text/site_text.h"
 #include "app/cli/almanac_request.h"
 
 #include <cmath>

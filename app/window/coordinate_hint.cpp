@@ -1,3 +1,4 @@
+#include "app/engine/text/site_text.h"
 #include "app/window/coordinate_hint.h"
 
 #include <QDir>

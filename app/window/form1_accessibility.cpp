@@ -17,7 +17,7 @@
 
 #include "app/window/calendar_day_names.h"
 #include "app/window/caption_label.h"
-#include "app/engine/text/captions.h"
+#include "app/engine/text/value_table.h"
 #include "app/window/form1.h"
 #include "app/window/value_controls.h"
 #include "app/window/hyperlink_label.h"

@@ -22,8 +22,8 @@
 #include <QToolButton>
 
 #include "app/engine/almanac/almanac_range.h"
-#include "app/engine/almanac/site.h"
-#include "app/engine/text/captions.h"
+#include "app/engine/text/site_text.h"
+#include "app/engine/text/value_table.h"
 #include "app/window/caption_label.h"
 #include "app/window/coordinate_hint.h"
 #include "app/window/design_fonts.h"

@@ -31,7 +31,7 @@ const QColor TodayMark(0x00, 0x00, 0x80);
 
 void TForm1::WatchTheHourNow(std::function<astro::TDateTime()> clock)
 {
-    HourNow = new HourNowWatch(clock ? std::move(clock) : UniversalNow, formats_, chosenZone_, this);
+    HourNow = new HourNowWatch(clock ? std::move(clock) : UniversalNow, chosenZone_, this);
     connect(HourNow, &HourNowWatch::Changed, this, [this] { ShowHourNow(); });
     // Also while the window is minimised or hidden.
     connect(HourNow, &HourNowWatch::HourBegan, this, [this](const HourInForce& hour) {

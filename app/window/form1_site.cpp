@@ -11,6 +11,7 @@
 #include <QSignalBlocker>
 #include <QStringList>
 
+#include "app/engine/text/site_text.h"
 #include "app/engine/text/angle_text.h"
 #include "app/engine/text/decimal_degrees.h"
 #include "app/window/caption_label.h"

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/engine/text/site_text.h"
 #include "app/engine/almanac/almanac.h"
 #include "app/engine/time/local_time.h"
 #include "astro/apsides.h"
@@ -130,12 +131,15 @@ protected:
     // One day as a run over days asks for it: the full almanac, then its week.
     static void Day(Almanac& almanac, Trace& trace, TDateTime D, bool week)
     {
-        DayRecord record;
-        try {
-            almanac.ComputeDay(D, record);
-            if (week) trace.Week(almanac.Week(D));
-        } catch (const astro::Exception& e) {
-            trace.Add("error", e.what());
+        const DayRecord record = almanac.ComputeDay(D);
+        if (record.stop) {
+            trace.Add("error", record.stop->message);
+        } else {
+            try {
+                if (week) trace.Week(almanac.Week(D));
+            } catch (const astro::Exception& e) {
+                trace.Add("error", e.what());
+            }
         }
         trace.Day(record);
     }
@@ -153,7 +157,7 @@ protected:
             const FixedZoneRuleSource* const* current = nullptr;
         } followingZone;
         followingZone.current = &zone;
-        Almanac reused(formats_, followingZone);
+        Almanac reused(followingZone);
 
         for (int i = 0; i < days; ++i) {
             const Place& place = placeOf(i);
@@ -166,7 +170,7 @@ protected:
             Day(reused, reusedTrace, D, week);
 
             Trace freshTrace;
-            Almanac fresh(formats_, *zone);
+            Almanac fresh(*zone);
             fresh.site = site;
             Day(fresh, freshTrace, D, week);
             ASSERT_EQ(FirstDifference(reusedTrace.lines, freshTrace.lines), "") << place.name << " day " << i;
@@ -212,7 +216,7 @@ TEST_F(AlmanacDays, DaysWithoutHoursAreTheSameDayByDay)
 TEST_F(AlmanacDays, AReusedAlmanacShowsTheInstantsOfTheAstronomy)
 {
     const FixedZoneRuleSource zone(ZoneRuleNamed(Sydney.zone));
-    Almanac almanac(formats_, zone);
+    Almanac almanac(zone);
     almanac.site = SiteFromTexts(QString::fromLatin1(Sydney.latitude),
                                  QString::fromLatin1(Sydney.eastLongitude));
     const astro::Extended lat = almanac.site.SiteLatitude;
@@ -221,8 +225,7 @@ TEST_F(AlmanacDays, AReusedAlmanacShowsTheInstantsOfTheAstronomy)
     int sunrisesOfTheDayBefore = 0;
     for (int i = 0; i < 40; ++i) {
         const TDateTime D = first + i;
-        DayRecord day;
-        almanac.ComputeDay(D, day);
+        const DayRecord day = almanac.ComputeDay(D);
         almanac.Week(D);
         const auto events = [&](bool sun) {
             astro::BodyTrack track(sun);
