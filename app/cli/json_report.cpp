@@ -78,7 +78,7 @@ void Value(JsonWriter& json, const ValueDescription& row, const CollectedAlmanac
 const std::vector<const ValueDescription*>& MembersOf(JsonGroup group)
 {
     static const auto members = [] {
-        std::array<std::vector<const ValueDescription*>, 5> byGroup;
+        std::array<std::vector<const ValueDescription*>, static_cast<std::size_t>(JsonGroup::TopLevel) + 1> byGroup;
         for (const ValueDescription& row : DayValues) {
             auto& list = byGroup[static_cast<std::size_t>(row.json.group)];
             if (list.size() <= static_cast<std::size_t>(row.json.rank))

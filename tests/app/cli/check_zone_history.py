@@ -140,12 +140,15 @@ column = table[0].index("GIOVEDI 29")
 shown = [line[column:column + 5] for line in table[1:25]]
 hours = json.loads(run(*apia_week, "--json", env=apia_env).stdout)["week"][3]["hours"]
 apia_zone = zoneinfo.ZoneInfo("Pacific/Apia")
-expected = []
-for hour in hours:
+for row, (text, hour) in enumerate(zip(shown, hours), 1):
     utc = datetime.datetime.fromisoformat(hour["start"]["utc"].replace("Z", "+00:00"))
-    expected.append((utc.astimezone(apia_zone) + datetime.timedelta(seconds=30)).strftime("%H:%M"))
-if shown != expected:
-    FAILURES.append(f"Apia's table on the 29th: {shown}, zoneinfo {expected}")
+    local = utc.astimezone(apia_zone)
+    # To the nearest minute; a start on the half minute may go either way.
+    nearest = {(local + datetime.timedelta(seconds=s)).strftime("%H:%M") for s in (29.999, 30)}
+    if text not in nearest:
+        FAILURES.append(f"Apia's table on the 29th, hour {row}: {text}, zoneinfo {local.isoformat()}")
+if len(shown) != len(hours):
+    FAILURES.append(f"Apia's table on the 29th: {shown}")
 
 # A place of the list in its own zone; coordinates typed by hand in the computer's.
 tokyo = json.loads(run("--json", "--place", "Tokyo", "--date", "2024-06-21").stdout)

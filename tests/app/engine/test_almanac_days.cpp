@@ -126,8 +126,6 @@ const Place Tromso{"Tromso", "+69:39:00", "+18:57:00", "CET-1CEST,M3.5.0,M10.5.0
 
 class AlmanacDays : public ::testing::Test {
 protected:
-    AlmanacDays() : formats_(LocaleFormats::FromLocale(QLocale(QLocale::Italian, QLocale::Italy))) {}
-
     // One day as a run over days asks for it: the full almanac, then its week.
     static void Day(Almanac& almanac, Trace& trace, TDateTime D, bool week)
     {
@@ -185,7 +183,6 @@ protected:
         return zones_.back().second;
     }
 
-    LocaleFormats formats_;
     std::vector<std::pair<const Place*, FixedZoneRuleSource>> zones_;
 };
 
