@@ -5,9 +5,9 @@
 #include <QCoreApplication>
 #include <QProcess>
 
-#include "app/engine/text/site_text.h"
 #include "app/cli/almanac_run.h"
 #include "app/cli/json_report.h"
+#include "app/engine/text/site_text.h"
 #include "app/engine/time/date_time_fields.h"
 
 namespace {

@@ -5,10 +5,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/engine/text/site_text.h"
 #include "app/engine/almanac/almanac.h"
 #include "app/engine/text/day_texts.h"
 #include "app/engine/text/hour_texts.h"
+#include "app/engine/text/site_text.h"
 #include "astro/calendar.h"
 
 namespace {

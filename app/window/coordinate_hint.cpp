@@ -1,4 +1,3 @@
-#include "app/engine/text/site_text.h"
 #include "app/window/coordinate_hint.h"
 
 #include <QDir>

@@ -11,9 +11,9 @@
 #include <QSignalBlocker>
 #include <QStringList>
 
-#include "app/engine/text/site_text.h"
 #include "app/engine/text/angle_text.h"
 #include "app/engine/text/decimal_degrees.h"
+#include "app/engine/text/site_text.h"
 #include "app/window/caption_label.h"
 #include "app/window/coordinate_hint.h"
 #include "app/window/error_reporter.h"

@@ -124,7 +124,7 @@ ValueData Moon(const DayRecord& day)
 
 }  // namespace read_value
 
-// In the order of DayValue.
+// In the order of DayValue, which the checks after the table hold at compile time.
 inline constexpr ValueDescription DayValues[] = {
     {DayValue::MoonIllumination, "Illuminazione", ValueKind::Percent, read_value::Of<&DayRecord::litFraction>,
      TextGroup::Moon, {JsonGroup::Moon, "illumination", 0}},

@@ -5,10 +5,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "app/engine/text/site_text.h"
 #include "app/cli/ics_report.h"
 #include "app/cli/json_report.h"
 #include "app/cli/reports.h"
+#include "app/engine/text/site_text.h"
 
 namespace veltrano {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <QLocale>
 
-#include "app/engine/text/site_text.h"
 #include "app/engine/almanac/almanac.h"
 #include "app/engine/text/day_texts.h"
+#include "app/engine/text/site_text.h"
 #include "app/engine/time/zone_rule.h"
 
 namespace veltrano {

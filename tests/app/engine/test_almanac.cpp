@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "app/engine/text/site_text.h"
 #include "app/engine/almanac/almanac.h"
 #include "app/engine/almanac/planetary_tables.h"
 #include "app/engine/text/hour_texts.h"
+#include "app/engine/text/site_text.h"
 #include "app/engine/time/date_time_fields.h"
 #include "astro/calendar.h"
 #include "astro/delta_t.h"

@@ -12,8 +12,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/engine/text/site_text.h"
 #include "app/engine/almanac/almanac.h"
+#include "app/engine/text/site_text.h"
 #include "app/engine/time/local_time.h"
 #include "astro/apsides.h"
 #include "astro/calendar.h"

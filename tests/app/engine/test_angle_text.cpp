@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/engine/text/angle_text.h"
 #include "app/engine/almanac/almanac.h"
+#include "app/engine/text/angle_text.h"
 #include "app/engine/text/site_text.h"
 #include "app/engine/time/zone_rule.h"
 #include "astro/calendar.h"

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/engine/text/site_text.h"
 #include "app/engine/almanac/almanac.h"
 #include "app/engine/almanac/planetary_tables.h"
 #include "app/engine/text/hour_texts.h"
+#include "app/engine/text/site_text.h"
 #include "astro/calendar.h"
 #include "astro/moon_position.h"
 #include "astro/topocentric.h"
