@@ -4,6 +4,11 @@
 
 #include "astro/types.h"
 
+// The classic one-pass rising, setting and culmination, kept for its own
+// sake (its tests hold it to its published method) and not used by the
+// almanac, which finds a day's events with horizon_events.h; that header
+// takes the kinds of event below from here.
+
 namespace astro {
 
 enum RiseSetEvent : std::uint8_t {

@@ -7,6 +7,7 @@
 
 #include "app/cli/almanac_run.h"
 #include "app/cli/json_report.h"
+#include "app/engine/text/site_text.h"
 #include "app/engine/time/date_time_fields.h"
 
 namespace {

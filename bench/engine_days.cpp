@@ -8,6 +8,7 @@
 #include "app/engine/almanac/almanac.h"
 #include "app/engine/text/day_texts.h"
 #include "app/engine/text/hour_texts.h"
+#include "app/engine/text/site_text.h"
 #include "astro/calendar.h"
 
 namespace {
@@ -29,14 +30,13 @@ void RunYear(benchmark::State& state, bool week, const ZoneRuleSource& zone)
     const astro::TDateTime first = astro::EncodeDate(2025, 1, 1);
     constexpr int Days = 365;
     for (auto _ : state) {
-        Almanac almanac(formats, zone);
+        Almanac almanac(zone);
         almanac.site = SiteFromTexts(QString::fromLatin1(Rome.latitude),
                                      QString::fromLatin1(Rome.eastLongitude));
         for (int i = 0; i < Days; ++i) {
             // The day's values and their texts, and the week's grid, as a
             // report that prints them needs them.
-            DayRecord day;
-            almanac.ComputeDay(first + i, day);
+            const DayRecord day = almanac.ComputeDay(first + i);
             benchmark::DoNotOptimize(FormatDay(day, formats));
             if (week) benchmark::DoNotOptimize(WeekHoursGrid(almanac.Week(first + i), first + i));
         }

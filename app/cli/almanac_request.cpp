@@ -11,6 +11,7 @@
 #include "app/engine/almanac/almanac_range.h"
 #include "app/engine/text/angle_text.h"
 #include "app/engine/files/storage_location.h"
+#include "app/engine/text/site_text.h"
 #include "app/engine/time/date_time_fields.h"
 #include "app/engine/time/local_time.h"
 #include "app/engine/files/stored_files.h"

@@ -6,7 +6,7 @@
 namespace veltrano {
 
 AlmanacRun::AlmanacRun(const Site& site, const LocaleFormats& formats, const ZoneRuleSource& zone)
-    : formats_(formats), almanac_(formats, zone)
+    : formats_(formats), almanac_(zone)
 {
     almanac_.site = site;
 }
@@ -16,20 +16,18 @@ CollectedAlmanac AlmanacRun::Day(const QDate& date, Extras extras)
     CollectedAlmanac day;
     day.date = date;
     const astro::TDateTime D = DateToDateTime(date);
+    // Whatever the steps reached is kept, also when a later one fails.
+    day.record = almanac_.ComputeDay(D);
+    day.texts = FormatDay(day.record, formats_);
+    if (day.record.stop) {
+        day.error = ErrorBoxText(StopText(day.record, *day.record.stop, formats_));
+        return day;
+    }
     try {
-        // Whatever the steps reached is kept, also when a later one fails.
-        try {
-            almanac_.ComputeDay(D, day.record);
-        } catch (...) {
-            day.texts = FormatDay(day.record, formats_);
-            throw;
-        }
-        day.texts = FormatDay(day.record, formats_);
         if (extras.weekGrid || extras.weekData) {
-            WeekHours& week = day.week.emplace();
-            week.monday = MondayOf(D);
-            for (std::size_t i = 0; i < week.days.size(); ++i)
-                week.days[i] = Hours(DateTimeToDate(week.monday).addDays(static_cast<qint64>(i)));
+            // Each day's hours are computed once a run, for the seven days that show its week.
+            const WeekHours& week = day.week.emplace(
+                WeekAround(D, [this](astro::TDateTime weekday) { return Hours(DateTimeToDate(weekday)); }));
             if (extras.weekGrid) {
                 day.hoursGrid = WeekHoursGrid(week, D);
                 day.propertiesGrid = PropertiesGrid(week.monday, D);

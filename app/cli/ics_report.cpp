@@ -1,11 +1,14 @@
 #include "app/cli/ics_report.h"
 
-#include <array>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
+#include <variant>
+#include <vector>
 
 #include "app/cli/iso_time.h"
-#include "app/engine/text/captions.h"
+#include "app/engine/text/value_table.h"
 #include "app/engine/text/hour_texts.h"
 #include "app/engine/text/twilight_events.h"
 #include "app/engine/time/date_time_fields.h"
@@ -14,42 +17,18 @@ namespace veltrano {
 
 namespace {
 
-using V = DayValue;
-
-// The instants computed in dynamical time, named in the UID by their kind.
-struct ComputedEvent {
-    const char* kind;
-    V value;
-    const std::optional<DynamicalInstant>& (*of)(const DayRecord&);
-};
-
-template <Phase P>
-const std::optional<DynamicalInstant>& PhaseOf(const DayRecord& day)
+// The values the calendar carries, in the order the JSON writes them: the
+// instants computed in dynamical time first, then the Sun's times.
+std::vector<const ValueDescription*> CalendarValues(CalendarUse use)
 {
-    return day.NextPhase(P);
+    std::vector<const ValueDescription*> values;
+    for (const ValueDescription& row : DayValues)
+        if (row.calendar == use) values.push_back(&row);
+    std::sort(values.begin(), values.end(), [](const ValueDescription* a, const ValueDescription* b) {
+        return std::pair(a->json.group, a->json.rank) < std::pair(b->json.group, b->json.rank);
+    });
+    return values;
 }
-
-template <SeasonStart S>
-const std::optional<DynamicalInstant>& SeasonOf(const DayRecord& day)
-{
-    return day.Season(S);
-}
-
-const std::optional<DynamicalInstant>& PerihelionOf(const DayRecord& day) { return day.perihelion; }
-const std::optional<DynamicalInstant>& ApogeeOf(const DayRecord& day) { return day.apogee; }
-
-constexpr ComputedEvent ComputedEvents[] = {
-    {"new-moon", V::NewMoon, PhaseOf<Phase::New>},
-    {"first-quarter", V::FirstQuarter, PhaseOf<Phase::FirstQuarter>},
-    {"full-moon", V::FullMoon, PhaseOf<Phase::Full>},
-    {"last-quarter", V::LastQuarter, PhaseOf<Phase::LastQuarter>},
-    {"march-equinox", V::MarchEquinox, SeasonOf<SeasonStart::MarchEquinox>},
-    {"june-solstice", V::JuneSolstice, SeasonOf<SeasonStart::JuneSolstice>},
-    {"september-equinox", V::SeptemberEquinox, SeasonOf<SeasonStart::SeptemberEquinox>},
-    {"december-solstice", V::DecemberSolstice, SeasonOf<SeasonStart::DecemberSolstice>},
-    {"perihelion", V::Perihelion, PerihelionOf},
-    {"apogee", V::Apogee, ApogeeOf},
-};
 
 // "20240111T063613Z": the universal instant to the nearest second.
 std::string IcsUtc(astro::TDateTime universal)
@@ -127,19 +106,23 @@ void IcsReport::Event(const std::string& uid, const QString& summary, astro::TDa
 
 void IcsReport::Day(const CollectedAlmanac& day, AlmanacRun& run)
 {
-    for (const ComputedEvent& e : ComputedEvents) {
-        const std::optional<DynamicalInstant>& instant = e.of(day.record);
-        if (!instant) continue;
+    static const std::vector<const ValueDescription*> instants = CalendarValues(CalendarUse::Always);
+    static const std::vector<const ValueDescription*> sunTimes = CalendarValues(CalendarUse::SunTimes);
+    for (const ValueDescription* row : instants) {
+        const ValueData data = row->read(day.record);
+        if (!std::holds_alternative<DynamicalInstant>(data)) continue;
+        const astro::TDateTime universal = std::get<DynamicalInstant>(data).universal;
         // The minute names the event: the same instant, whichever day of the range names it.
-        Event(std::string(e.kind) + '-' + IcsUtc(instant->universal).substr(0, 13) + "@veltrano",
-              CalendarName(e.value), instant->universal);
+        Event(std::string(row->calendarKey) + '-' + IcsUtc(universal).substr(0, 13) + "@veltrano",
+              QString::fromUtf8(row->calendarName), universal);
     }
     const std::string date = day.date.toString(QStringLiteral("yyyyMMdd")).toStdString();
-    if (request_.icsSun && day.record.sun) {
-        for (const auto& [event, kind, value] : {std::tuple{&day.record.sun->rise, "sunrise", V::SunRise},
-                                                 std::tuple{&day.record.sun->set, "sunset", V::SunSet}}) {
-            if (event->missing) continue;
-            Event(std::string(kind) + '-' + date + site_ + "@veltrano", CalendarName(value), event->instant);
+    if (request_.icsSun) {
+        for (const ValueDescription* row : sunTimes) {
+            const ValueData data = row->read(day.record);
+            if (!std::holds_alternative<ClockedEvent>(data) || std::get<ClockedEvent>(data).missing) continue;
+            Event(std::string(row->calendarKey) + '-' + date + site_ + "@veltrano",
+                  QString::fromUtf8(row->calendarName), std::get<ClockedEvent>(data).instant);
         }
     }
     if (request_.icsTwilight && day.record.twilights) {

@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "app/engine/time/date_time_fields.h"
-#include "app/engine/time/local_time.h"
 
 namespace veltrano {
 
@@ -27,9 +26,8 @@ std::string IsoUtc(astro::TDateTime universal)
     return Fields(universal) + 'Z';
 }
 
-std::string IsoLocal(astro::TDateTime universal, const ZoneRuleSource& zone)
+std::string IsoLocal(astro::TDateTime universal, astro::TDateTime local)
 {
-    const astro::TDateTime local = UtcToLocal(universal, zone);
     // A zone's offset is well within a day; a local mean time of old has
     // seconds too, written as a third field.
     const int seconds = static_cast<int>(std::lround((local - universal) * 86400)) % 86400;

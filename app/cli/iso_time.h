@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/engine/time/zone_rule.h"
 #include "astro/types.h"
 
 namespace veltrano {
@@ -10,9 +9,10 @@ namespace veltrano {
 // ISO 8601 texts of an instant, to the millisecond:
 // "2024-01-11T06:36:13.250Z" for a universal instant,
 std::string IsoUtc(astro::TDateTime universal);
-// "2024-01-11T07:36:13.250+01:00" for the same instant on the zone's clock
-// ("+00:19:32" for an offset of old with seconds),
-std::string IsoLocal(astro::TDateTime universal, const ZoneRuleSource& zone);
+// "2024-01-11T07:36:13.250+01:00" for the same instant as the zone's clock
+// read it ("+00:19:32" for an offset of old with seconds),
+std::string IsoLocal(astro::TDateTime universal, astro::TDateTime clock);
+
 // "2024-01-11T11:57:42.000" for an instant of no zone (dynamical time as computed).
 std::string IsoPlain(astro::TDateTime t);
 

@@ -1,7 +1,9 @@
 #include "app/cli/json_report.h"
 
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <variant>
 
 #include "app/cli/iso_time.h"
 #include "app/engine/text/twilight_events.h"
@@ -12,44 +14,175 @@ namespace veltrano {
 
 namespace {
 
-using V = DayValue;
-
-void TextOrNull(JsonWriter& json, const std::optional<QString>& text)
+// A number with its window text.
+void Quantity(JsonWriter& json, const char* unit, double value, const QString& text)
 {
-    if (text) {
-        json.String(*text);
-    } else {
+    json.BeginObject();
+    json.Key(unit).Number(value);
+    json.Key("text").String(text);
+    json.EndObject();
+}
+
+// An instant of the day as the zone's clock read it, with its window text.
+void LocalInstant(JsonWriter& json, astro::TDateTime universal, astro::TDateTime clock, const QString& text)
+{
+    json.BeginObject();
+    json.Key("utc").String(IsoUtc(universal));
+    json.Key("local").String(IsoLocal(universal, clock));
+    json.Key("text").String(text);
+    json.EndObject();
+}
+
+void DynamicalEvent(JsonWriter& json, const DynamicalInstant& instant, const QString& text)
+{
+    json.BeginObject();
+    json.Key("computed").String(IsoPlain(instant.dynamical));
+    json.Key("text").String(text);
+    json.Key("utc").String(IsoUtc(instant.universal));
+    json.Key("local").String(IsoLocal(instant.universal, instant.clock));
+    json.Key("delta_t_seconds").Number(std::round(instant.DeltaTSeconds() * 10) / 10);
+    json.EndObject();
+}
+
+// A value of the day as its kind writes it, null where it has no text.
+void Value(JsonWriter& json, const ValueDescription& row, const CollectedAlmanac& day)
+{
+    const ShownValue& shown = day.texts[row.value];
+    const ValueData data = row.read(day.record);
+    if (!shown.text || std::holds_alternative<std::monostate>(data)) {
         json.Null();
+        return;
+    }
+    const QString& text = *shown.text;
+    switch (row.kind) {
+    case ValueKind::Percent:
+        Quantity(json, "percent", static_cast<double>(std::get<astro::Extended>(data) * 100), text);
+        return;
+    case ValueKind::Days: Quantity(json, "days", static_cast<double>(std::get<astro::Extended>(data)), text); return;
+    case ValueKind::PhaseWord: json.String(text); return;
+    case ValueKind::ClockEvent: {
+        const ClockedEvent& event = std::get<ClockedEvent>(data);
+        LocalInstant(json, event.instant, event.local, text);
+        return;
+    }
+    case ValueKind::Instant:
+    case ValueKind::SeasonInstant: DynamicalEvent(json, std::get<DynamicalInstant>(data), text); return;
+    case ValueKind::Length:
+        Quantity(json, "minutes", static_cast<double>(*std::get<DayLength>(data).minutes), text);
+        return;
+    case ValueKind::HourLength: Quantity(json, "minutes", std::get<DayLength>(data).HourMinutes(), text); return;
     }
 }
 
-// A number with its window text, or null.
-void Quantity(JsonWriter& json, const ShownValue& shown, const char* unit, std::optional<double> value)
+// The table's values of each JSON group, in the order of their ranks.
+const std::vector<const ValueDescription*>& MembersOf(JsonGroup group)
 {
-    if (!value || !shown.text) {
+    static const auto members = [] {
+        std::array<std::vector<const ValueDescription*>, static_cast<std::size_t>(JsonGroup::TopLevel) + 1> byGroup;
+        for (const ValueDescription& row : DayValues) {
+            auto& list = byGroup[static_cast<std::size_t>(row.json.group)];
+            if (list.size() <= static_cast<std::size_t>(row.json.rank))
+                list.resize(static_cast<std::size_t>(row.json.rank) + 1);
+            list[static_cast<std::size_t>(row.json.rank)] = &row;
+        }
+        return byGroup;
+    }();
+    return members[static_cast<std::size_t>(group)];
+}
+
+const char* GroupKey(JsonGroup group)
+{
+    switch (group) {
+    case JsonGroup::Moon: return "moon";
+    case JsonGroup::NextPhases: return "next_phases";
+    case JsonGroup::Sun: return "sun";
+    case JsonGroup::Seasons: return "seasons";
+    case JsonGroup::TopLevel: break;
+    }
+    return nullptr;
+}
+
+// Each depth's dawn and dusk as the other risings and settings, with the
+// reasons of those that do not happen in the depth's own `missing`.
+void DayTwilights(JsonWriter& json, const CollectedAlmanac& day)
+{
+    const std::optional<Twilights>& twilights = day.record.twilights;
+    if (!twilights || !day.texts.twilights) {
         json.Null();
         return;
     }
     json.BeginObject();
-    json.Key(unit).Number(*value);
-    json.Key("text").String(*shown.text);
+    for (const char* depth : {"civil", "nautical", "astronomical"}) {
+        json.Key(depth).BeginObject();
+        std::vector<const TwilightEvent*> missing;
+        for (std::size_t i = 0; i < TwilightEvents.size(); ++i) {
+            const TwilightEvent& which = TwilightEvents[i];
+            if (std::strcmp(which.depth, depth) != 0) continue;
+            const ClockedEvent& event = EventOf(*twilights, which);
+            if (event.missing) {
+                json.Key(which.side).Null();
+                missing.push_back(&which);
+            } else {
+                LocalInstant(json.Key(which.side), event.instant, event.local, (*day.texts.twilights)[i]);
+            }
+        }
+        json.Key("missing").BeginObject();
+        for (const TwilightEvent* which : missing)
+            json.Key(which->side).String(MissingReasonKey(*EventOf(*twilights, *which).missing));
+        json.EndObject();
+        json.EndObject();
+    }
     json.EndObject();
 }
 
-// The reasons of the group's values that do not exist that day.
-void Missing(JsonWriter& json, const DayTexts& texts, std::initializer_list<std::pair<const char*, V>> values)
+// The day's other sunrises and sunsets, only on days that have them.
+void OtherCrossings(JsonWriter& json, const CollectedAlmanac& day)
 {
-    json.Key("missing").BeginObject();
-    for (const auto& [key, value] : values)
-        if (const std::optional<MissingReason>& why = texts[value].missing)
-            json.Key(key).String(MissingReasonKey(*why));
-    json.EndObject();
+    const std::optional<SunDay>& sun = day.record.sun;
+    if (!sun) return;
+    for (const auto& [key, others, others_texts] :
+         {std::tuple{"other_rises", &sun->otherRises, &day.texts.otherRises},
+          std::tuple{"other_sets", &sun->otherSets, &day.texts.otherSets}}) {
+        if (others->empty()) continue;
+        json.Key(key).BeginArray();
+        for (std::size_t i = 0; i < others->size(); ++i)
+            LocalInstant(json, (*others)[i].instant, (*others)[i].local, (*others_texts)[i]);
+        json.EndArray();
+    }
 }
 
-template <typename T>
-std::optional<double> AsNumber(const std::optional<T>& value, double scale = 1)
+// A group's values from the table, in their ranks: the Moon's phase angle
+// follows its phase word, the Sun's twilights and other crossings its
+// values; then the reasons of those that do not exist that day.
+void Group(JsonWriter& json, const CollectedAlmanac& day, JsonGroup group)
 {
-    return value ? std::optional(static_cast<double>(*value * scale)) : std::nullopt;
+    const char* key = GroupKey(group);
+    if (key) json.Key(key).BeginObject();
+    const std::vector<const ValueDescription*>& members = MembersOf(group);
+    bool mayBeMissing = false;
+    for (const ValueDescription* row : members) {
+        Value(json.Key(row->json.key), *row, day);
+        mayBeMissing = mayBeMissing || MayBeMissing(row->kind);
+        if (row->kind == ValueKind::PhaseWord) {
+            if (day.record.phaseAngle) {
+                json.Key("phase_angle").Number(static_cast<double>(*day.record.phaseAngle));
+            } else {
+                json.Key("phase_angle").Null();
+            }
+        }
+    }
+    if (group == JsonGroup::Sun) {
+        DayTwilights(json.Key("twilight"), day);
+        OtherCrossings(json, day);
+    }
+    if (mayBeMissing) {
+        json.Key("missing").BeginObject();
+        for (const ValueDescription* row : members)
+            if (const std::optional<MissingReason>& why = day.texts[row->value].missing)
+                json.Key(row->json.key).String(MissingReasonKey(*why));
+        json.EndObject();
+    }
+    if (key) json.EndObject();
 }
 
 }  // namespace
@@ -69,158 +202,16 @@ JsonReport::JsonReport(const AlmanacRequest& request, const ZoneRuleSource& zone
 {
 }
 
-void JsonReport::LocalEvent(JsonWriter& json, const std::optional<ClockedEvent>& event, const ShownValue& shown)
-{
-    if (!event || event->missing || !shown.text) {
-        json.Null();
-        return;
-    }
-    LocalInstant(json, event->instant, *shown.text);
-}
-
-void JsonReport::LocalInstant(JsonWriter& json, astro::TDateTime universal, const QString& text)
-{
-    json.BeginObject();
-    json.Key("utc").String(IsoUtc(universal));
-    json.Key("local").String(IsoLocal(universal, zone_));
-    json.Key("text").String(text);
-    json.EndObject();
-}
-
-// Each depth's dawn and dusk as the other risings and settings, with the
-// reasons of those that do not happen in the depth's own `missing`.
-void JsonReport::DayTwilights(JsonWriter& json, const CollectedAlmanac& day)
-{
-    const std::optional<Twilights>& twilights = day.record.twilights;
-    if (!twilights || !day.texts.twilights) {
-        json.Null();
-        return;
-    }
-    json.BeginObject();
-    for (const char* depth : {"civil", "nautical", "astronomical"}) {
-        json.Key(depth).BeginObject();
-        std::vector<const TwilightEvent*> missing;
-        for (std::size_t i = 0; i < TwilightEvents.size(); ++i) {
-            const TwilightEvent& which = TwilightEvents[i];
-            if (std::strcmp(which.depth, depth) != 0) continue;
-            const DayEvent& event = EventOf(*twilights, which);
-            if (event.missing) {
-                json.Key(which.side).Null();
-                missing.push_back(&which);
-            } else {
-                LocalInstant(json.Key(which.side), event.instant, (*day.texts.twilights)[i]);
-            }
-        }
-        json.Key("missing").BeginObject();
-        for (const TwilightEvent* which : missing)
-            json.Key(which->side).String(MissingReasonKey(*EventOf(*twilights, *which).missing));
-        json.EndObject();
-        json.EndObject();
-    }
-    json.EndObject();
-}
-
-void JsonReport::DynamicalEvent(JsonWriter& json, const std::optional<DynamicalInstant>& instant,
-                                const ShownValue& shown)
-{
-    if (!instant || !shown.text) {
-        json.Null();
-        return;
-    }
-    json.BeginObject();
-    json.Key("computed").String(IsoPlain(instant->dynamical));
-    json.Key("text").String(*shown.text);
-    json.Key("utc").String(IsoUtc(instant->universal));
-    json.Key("local").String(IsoLocal(instant->universal, zone_));
-    json.Key("delta_t_seconds").Number(std::round((instant->dynamical - instant->universal) * 864000) / 10);
-    json.EndObject();
-}
-
 void JsonReport::Day(JsonWriter& json, const CollectedAlmanac& day)
 {
-    const DayRecord& record = day.record;
-    const DayTexts& texts = day.texts;
     json.BeginObject();
     json.Key("schema_version").Integer(JsonSchemaVersion);
     json.Key("date").String(day.date.toString(Qt::ISODate));
     JsonSite(json, request_);
     JsonTimeZone(json, request_, zone_);
-
-    json.Key("moon").BeginObject();
-    Quantity(json.Key("illumination"), texts[V::MoonIllumination], "percent",
-             AsNumber(record.litFraction, 100));
-    Quantity(json.Key("age"), texts[V::MoonAge], "days", AsNumber(record.ageDays));
-    TextOrNull(json.Key("phase"), texts[V::MoonPhase].text);
-    if (record.phaseAngle) {
-        json.Key("phase_angle").Number(static_cast<double>(*record.phaseAngle));
-    } else {
-        json.Key("phase_angle").Null();
-    }
-    const auto moonEvent = [&](ClockedEvent MoonEvents::*which) {
-        return record.moon ? std::optional((*record.moon).*which) : std::nullopt;
-    };
-    LocalEvent(json.Key("rise"), moonEvent(&MoonEvents::rise), texts[V::MoonRise]);
-    LocalEvent(json.Key("transit"), moonEvent(&MoonEvents::transit), texts[V::MoonTransit]);
-    LocalEvent(json.Key("set"), moonEvent(&MoonEvents::set), texts[V::MoonSet]);
-    Missing(json, texts, {{"rise", V::MoonRise}, {"transit", V::MoonTransit}, {"set", V::MoonSet}});
-    json.EndObject();
-
-    json.Key("next_phases").BeginObject();
-    for (const auto& [key, phase, value] :
-         {std::tuple{"new", Phase::New, V::NewMoon},
-          std::tuple{"first_quarter", Phase::FirstQuarter, V::FirstQuarter},
-          std::tuple{"full", Phase::Full, V::FullMoon},
-          std::tuple{"last_quarter", Phase::LastQuarter, V::LastQuarter}})
-        DynamicalEvent(json.Key(key), record.NextPhase(phase), texts[value]);
-    json.EndObject();
-
-    const std::optional<SunDay>& sun = record.sun;
-    const auto sunEvent = [&](ClockedEvent SunDay::*which) {
-        return sun ? std::optional((*sun).*which) : std::nullopt;
-    };
-    const auto minutes = [&](DayLength SunDay::*which) {
-        return sun ? AsNumber(((*sun).*which).minutes) : std::nullopt;
-    };
-    const auto hourMinutes = [&](DayLength SunDay::*which) {
-        return sun && ((*sun).*which).minutes ? std::optional(((*sun).*which).HourMinutes()) : std::nullopt;
-    };
-    json.Key("sun").BeginObject();
-    LocalEvent(json.Key("rise"), sunEvent(&SunDay::rise), texts[V::SunRise]);
-    LocalEvent(json.Key("transit"), sunEvent(&SunDay::transit), texts[V::SunTransit]);
-    LocalEvent(json.Key("set"), sunEvent(&SunDay::set), texts[V::SunSet]);
-    Quantity(json.Key("day_length"), texts[V::DayLength], "minutes", minutes(&SunDay::day));
-    Quantity(json.Key("night_length"), texts[V::NightLength], "minutes", minutes(&SunDay::night));
-    Quantity(json.Key("day_hour_length"), texts[V::DayHourLength], "minutes", hourMinutes(&SunDay::day));
-    Quantity(json.Key("night_hour_length"), texts[V::NightHourLength], "minutes", hourMinutes(&SunDay::night));
-    DayTwilights(json.Key("twilight"), day);
-    // The day's other sunrises and sunsets, only on days that have them.
-    if (sun) {
-        for (const auto& [key, others, others_texts] :
-             {std::tuple{"other_rises", &sun->otherRises, &texts.otherRises},
-              std::tuple{"other_sets", &sun->otherSets, &texts.otherSets}}) {
-            if (others->empty()) continue;
-            json.Key(key).BeginArray();
-            for (std::size_t i = 0; i < others->size(); ++i)
-                LocalInstant(json, (*others)[i].instant, (*others_texts)[i]);
-            json.EndArray();
-        }
-    }
-    Missing(json, texts,
-            {{"rise", V::SunRise}, {"transit", V::SunTransit}, {"set", V::SunSet}, {"day_length", V::DayLength},
-             {"night_length", V::NightLength}, {"day_hour_length", V::DayHourLength},
-             {"night_hour_length", V::NightHourLength}});
-    json.EndObject();
-
-    json.Key("seasons").BeginObject();
-    for (const auto& [key, season, value] :
-         {std::tuple{"march_equinox", SeasonStart::MarchEquinox, V::MarchEquinox},
-          std::tuple{"june_solstice", SeasonStart::JuneSolstice, V::JuneSolstice},
-          std::tuple{"september_equinox", SeasonStart::SeptemberEquinox, V::SeptemberEquinox},
-          std::tuple{"december_solstice", SeasonStart::DecemberSolstice, V::DecemberSolstice}})
-        DynamicalEvent(json.Key(key), record.Season(season), texts[value]);
-    json.EndObject();
-    DynamicalEvent(json.Key("perihelion"), record.perihelion, texts[V::Perihelion]);
-    DynamicalEvent(json.Key("apogee"), record.apogee, texts[V::Apogee]);
+    for (const JsonGroup group :
+         {JsonGroup::Moon, JsonGroup::NextPhases, JsonGroup::Sun, JsonGroup::Seasons, JsonGroup::TopLevel})
+        Group(json, day, group);
 
     if (request_.week) {
         if (day.week) {
@@ -243,11 +234,11 @@ const std::vector<JsonReport::HourBound>& JsonReport::Bounds(const DayHours& day
     const auto known = bounds_.find(day.date.toJulianDay());
     if (known != bounds_.end()) return known->second;
     std::vector<HourBound> bounds;
-    const auto add = [&](astro::TDateTime universal) {
-        bounds.push_back({IsoUtc(universal), IsoLocal(universal, zone_)});
+    const auto add = [&](astro::TDateTime universal, astro::TDateTime clock) {
+        bounds.push_back({IsoUtc(universal), IsoLocal(universal, clock)});
     };
-    for (const PlanetaryHour& hour : *day.hours) add(hour.Start);
-    add(day.hours->back().End);
+    for (const PlanetaryHour& hour : *day.hours) add(hour.Start, hour.ClockStart);
+    add(day.hours->back().End, day.hours->back().ClockEnd);
     return bounds_.emplace(day.date.toJulianDay(), std::move(bounds)).first->second;
 }
 

@@ -30,10 +30,6 @@ private:
     };
     const std::vector<HourBound>& Bounds(const DayHours& day);
     void Week(JsonWriter& json, const WeekHours& week);
-    void LocalEvent(JsonWriter& json, const std::optional<ClockedEvent>& event, const ShownValue& shown);
-    void LocalInstant(JsonWriter& json, astro::TDateTime universal, const QString& text);
-    void DayTwilights(JsonWriter& json, const CollectedAlmanac& day);
-    void DynamicalEvent(JsonWriter& json, const std::optional<DynamicalInstant>& instant, const ShownValue& shown);
 
     const AlmanacRequest& request_;
     const ZoneRuleSource& zone_;

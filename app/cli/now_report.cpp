@@ -17,24 +17,23 @@ namespace veltrano {
 
 namespace {
 
-QString HourText(const HourInForce& h, const LocaleFormats& formats, const ZoneRuleSource& zone)
+QString HourText(const HourInForce& h, const LocaleFormats& formats)
 {
     return QStringLiteral("%1, %2 (%3 di 24), dalle %4 alle %5")
         .arg(QString::fromLatin1(PlanetNames[h.hour.Planet]), HourOfHalfText(h.hour, true))
         .arg(h.hour.Number)
-        .arg(FormatLongTime(UtcToLocal(h.hour.Start, zone), formats),
-             FormatLongTime(UtcToLocal(h.hour.End, zone), formats));
+        .arg(FormatLongTime(h.hour.ClockStart, formats), FormatLongTime(h.hour.ClockEnd, formats));
 }
 
-void Instant(JsonWriter& json, astro::TDateTime universal, const ZoneRuleSource& zone)
+void Instant(JsonWriter& json, astro::TDateTime universal, astro::TDateTime clock)
 {
     json.BeginObject();
     json.Key("utc").String(IsoUtc(universal));
-    json.Key("local").String(IsoLocal(universal, zone));
+    json.Key("local").String(IsoLocal(universal, clock));
     json.EndObject();
 }
 
-void HourJson(JsonWriter& json, const std::optional<HourInForce>& h, const ZoneRuleSource& zone)
+void HourJson(JsonWriter& json, const std::optional<HourInForce>& h)
 {
     if (!h) {
         json.Null();
@@ -45,8 +44,8 @@ void HourJson(JsonWriter& json, const std::optional<HourInForce>& h, const ZoneR
     json.Key("number").Integer(h->hour.Number);
     json.Key("planet").String(PlanetNames[h->hour.Planet]);
     json.Key("daytime").Bool(h->hour.Daytime());
-    Instant(json.Key("start"), h->hour.Start, zone);
-    Instant(json.Key("end"), h->hour.End, zone);
+    Instant(json.Key("start"), h->hour.Start, h->hour.ClockStart);
+    Instant(json.Key("end"), h->hour.End, h->hour.ClockEnd);
     json.EndObject();
 }
 
@@ -67,7 +66,7 @@ QString NowText(const AlmanacRequest& request, const HoursNow& now, const Locale
     const auto line = [&](const char* caption, const std::optional<HourInForce>& h) {
         QString value;
         if (h) {
-            value = HourText(*h, formats, zone);
+            value = HourText(*h, formats);
         } else if (now.missing) {
             value = MissingText(*now.missing);
         } else {
@@ -83,11 +82,11 @@ void NowJson(JsonWriter& json, const AlmanacRequest& request, const HoursNow& no
 {
     json.BeginObject();
     json.Key("schema_version").Integer(JsonSchemaVersion);
-    Instant(json.Key("instant"), now.instant, zone);
+    Instant(json.Key("instant"), now.instant, UtcToLocal(now.instant, zone));
     JsonSite(json, request);
     JsonTimeZone(json, request, zone);
-    HourJson(json.Key("current"), now.current, zone);
-    HourJson(json.Key("next"), now.next, zone);
+    HourJson(json.Key("current"), now.current);
+    HourJson(json.Key("next"), now.next);
     if (now.missing) {
         json.Key("missing").String(MissingReasonKey(*now.missing));
     } else {

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <span>
 #include <utility>
 #include <vector>
 
@@ -8,7 +7,7 @@
 #include "app/engine/text/formatted_text.h"
 #include "app/cli/reports.h"
 #include "app/engine/almanac/planetary_tables.h"
-#include "app/engine/text/captions.h"
+#include "app/engine/text/value_table.h"
 #include "app/engine/text/decimal_degrees.h"
 #include "app/engine/text/missing_text.h"
 #include "app/engine/text/twilight_events.h"
@@ -17,19 +16,6 @@
 namespace veltrano {
 
 namespace {
-
-using V = DayValue;
-
-// The Calendario page: the Moon's values, then the Sun's; its twilights and
-// other crossings follow the Sun's events.
-constexpr V MoonRows[] = {V::MoonIllumination, V::MoonPhase,   V::MoonAge,     V::NewMoon,
-                          V::FirstQuarter,     V::FullMoon,    V::LastQuarter, V::MoonRise,
-                          V::MoonTransit,      V::MoonSet,     V::Apogee};
-constexpr V SunEventRows[] = {V::SunRise, V::SunTransit, V::SunSet};
-constexpr V SunLengthRows[] = {V::DayLength, V::DayHourLength, V::NightLength, V::NightHourLength,
-                               V::Perihelion};
-// The Stagioni page.
-constexpr V SeasonRows[] = {V::MarchEquinox, V::JuneSolstice, V::SeptemberEquinox, V::DecemberSolstice};
 
 // An angle text without its sign, followed by the hemisphere's letter.
 QString HemisphereText(const QString& angleText, bool negative, QChar positive, QChar otherwise)
@@ -42,22 +28,23 @@ QString HemisphereText(const QString& angleText, bool negative, QChar positive, 
 // A caption and its value's text.
 using Row = std::pair<QString, QString>;
 
-QString CaptionText(V value)
+QString CaptionText(DayValue value)
 {
     return Caption(value) + u':';
 }
 
-// The rows of the values that were computed: the value, or "—" and why it
-// does not exist that day.
-std::vector<Row> ValueRows(std::span<const V> values, const DayTexts& texts)
+// The rows of the group's values that were computed, in the table's order:
+// the value, or "—" and why it does not exist that day.
+std::vector<Row> ValueRows(TextGroup group, const DayTexts& texts)
 {
     std::vector<Row> rows;
-    for (const V value : values) {
-        const ShownValue& shown = texts[value];
+    for (const ValueDescription& row : DayValues) {
+        if (row.text != group) continue;
+        const ShownValue& shown = texts[row.value];
         if (shown.missing)
-            rows.emplace_back(CaptionText(value), MissingText(*shown.missing));
+            rows.emplace_back(CaptionText(row.value), MissingText(*shown.missing));
         else if (shown.text)
-            rows.emplace_back(CaptionText(value), *shown.text);
+            rows.emplace_back(CaptionText(row.value), *shown.text);
     }
     return rows;
 }
@@ -91,10 +78,11 @@ std::vector<Row> TwilightRows(const CollectedAlmanac& almanac)
 
 // The widest caption of a group, whether or not its value was computed: the
 // columns stay where they are on every day.
-qsizetype CaptionWidth(std::span<const V> values)
+qsizetype CaptionWidth(TextGroup group)
 {
     qsizetype width = 0;
-    for (const V value : values) width = std::max(width, CaptionText(value).size());
+    for (const ValueDescription& row : DayValues)
+        if (row.text == group) width = std::max(width, CaptionText(row.value).size());
     return width;
 }
 
@@ -170,18 +158,18 @@ QString TextReport(const AlmanacRequest& request, const CollectedAlmanac& almana
                            SiteLine(request));
 
     const DayTexts& texts = almanac.texts;
-    const std::vector<Row> moon = ValueRows(MoonRows, texts);
-    std::vector<Row> sun = ValueRows(SunEventRows, texts);
+    const std::vector<Row> moon = ValueRows(TextGroup::Moon, texts);
+    std::vector<Row> sun = ValueRows(TextGroup::SunEvents, texts);
     for (const std::vector<Row>& more :
-         {OtherCrossingRows(texts), TwilightRows(almanac), ValueRows(SunLengthRows, texts)})
+         {OtherCrossingRows(texts), TwilightRows(almanac), ValueRows(TextGroup::SunLengths, texts)})
         sun.insert(sun.end(), more.begin(), more.end());
-    const qsizetype width = std::max({CaptionWidth(MoonRows), CaptionWidth(SunEventRows),
-                                      TwilightCaptionWidth(), CaptionWidth(SunLengthRows)});
+    const qsizetype width = std::max({CaptionWidth(TextGroup::Moon), CaptionWidth(TextGroup::SunEvents),
+                                      TwilightCaptionWidth(), CaptionWidth(TextGroup::SunLengths)});
     const QString calendar = Group(QStringLiteral("  "), QStringLiteral("Luna"), moon, width) +
                              Group(QStringLiteral("  "), QStringLiteral("Sole"), sun, width);
     if (!calendar.isEmpty()) out += QStringLiteral("\nCalendario\n") + calendar;
-    const QString seasons =
-        Group(QString(), QStringLiteral("Stagioni"), ValueRows(SeasonRows, texts), CaptionWidth(SeasonRows));
+    const QString seasons = Group(QString(), QStringLiteral("Stagioni"), ValueRows(TextGroup::Seasons, texts),
+                                  CaptionWidth(TextGroup::Seasons));
     if (!seasons.isEmpty()) out += u'\n' + seasons;
 
     if (request.week) {

@@ -66,7 +66,7 @@ TForm1::TForm1(Options options)
       formats_(options.formats ? *options.formats : LocaleFormats::FromSystem()),
       zone_(&SystemZone(ownZone_, options.zone)),
       chosenZone_(*zone_),
-      almanac_(formats_, chosenZone_)
+      almanac_(chosenZone_)
 {
     if (!errorReporter_) {
         ownReporter_ = std::make_unique<MessageBoxErrorReporter>(this);
@@ -230,15 +230,10 @@ void TForm1::Refresh()
     const astro::TDateTime day = DateToDateTime(Calendar->MonthCalendar1->selectedDate());
     reached_.reset();
     moonReached_ = false;
-    DayRecord record;
     try {
-        try {
-            almanac_.ComputeDay(day, record);
-        } catch (...) {
-            ShowDay(record);  // what the steps before the failure reached
-            throw;
-        }
-        ShowDay(record);
+        const DayRecord record = almanac_.ComputeDay(day);
+        ShowDay(record);  // what the steps reached, also before a failure
+        if (record.stop) throw astro::Exception(StopText(record, *record.stop, formats_).toStdString());
         ShowWeek(almanac_.Week(day), day);
     } catch (...) {
         MarkUnreached();

@@ -15,9 +15,9 @@
 #include "app/engine/almanac/day_record.h"
 #include "app/engine/text/day_texts.h"
 #include "app/engine/text/locale_formats.h"
-#include "app/engine/almanac/site.h"
 #include "app/engine/files/storage_location.h"
 #include "app/engine/files/stored_files.h"
+#include "app/engine/text/site_text.h"
 #include "app/engine/time/zone_choice.h"
 #include "app/engine/time/zone_rule.h"
 

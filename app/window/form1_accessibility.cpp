@@ -7,7 +7,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "app/engine/text/captions.h"
+#include "app/engine/text/value_table.h"
 #include "app/window/form1.h"
 #include "app/window/pages/calendar_page.h"
 #include "app/window/value_controls.h"

@@ -21,7 +21,7 @@ namespace veltrano {
 
 void TForm1::WatchTheHourNow(std::function<astro::TDateTime()> clock)
 {
-    HourNow = new HourNowWatch(clock ? std::move(clock) : UniversalNow, formats_, chosenZone_, this);
+    HourNow = new HourNowWatch(clock ? std::move(clock) : UniversalNow, chosenZone_, this);
     connect(HourNow, &HourNowWatch::Changed, this, [this] { ShowHourNow(); });
     // Also while the window is minimised or hidden.
     connect(HourNow, &HourNowWatch::HourBegan, this, [this](const HourInForce& hour) {

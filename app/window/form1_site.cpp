@@ -13,6 +13,7 @@
 
 #include "app/engine/text/angle_text.h"
 #include "app/engine/text/decimal_degrees.h"
+#include "app/engine/text/site_text.h"
 #include "app/window/form1.h"
 #include "app/window/pages/coordinate_hint.h"
 #include "app/window/pages/settings_page.h"

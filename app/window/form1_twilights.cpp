@@ -8,7 +8,7 @@
 
 #include "app/engine/text/formatted_text.h"
 #include "app/engine/almanac/twilights.h"
-#include "app/engine/text/captions.h"
+#include "app/engine/text/value_table.h"
 #include "app/engine/text/missing_text.h"
 #include "app/window/form1.h"
 #include "app/window/widgets/caption_label.h"

@@ -3,7 +3,6 @@
 
 #include "app/engine/almanac/twilights.h"
 #include "app/engine/time/date_time_fields.h"
-#include "app/engine/text/error_text.h"
 #include "app/engine/time/local_time.h"
 #include "astro/apsides.h"
 #include "astro/delta_t.h"
@@ -28,7 +27,7 @@ constexpr astro::TMoonPhase PhaseOrder[] = {astro::NewMoon, astro::FirstQuarter,
 
 }  // namespace
 
-Almanac::Almanac(const LocaleFormats& formats, const ZoneRuleSource& zone) : formats_(formats), zone_(zone) {}
+Almanac::Almanac(const ZoneRuleSource& zone) : zone_(zone) {}
 
 TDateTime Almanac::OnTheClock(TDateTime universal) const
 {
@@ -65,20 +64,33 @@ std::vector<ClockedEvent> Almanac::OtherCrossings(const std::vector<TDateTime>& 
     return others;
 }
 
-void Almanac::ComputeDay(TDateTime D, DayRecord& record)
+DayRecord Almanac::ComputeDay(TDateTime D)
 {
     const ZoneForCall zone(*this);
+    DayRecord record;
     record.date = D;
     // A day the clocks jumped over has no almanac.
-    if (!LocalDateExists(D, *callZone_))
-        throw ENoLocalDate(
-            NoLocalDateText(D, QString::fromUtf8(callZone_->ReadRule()->Name()), formats_).toStdString());
-    LunarData(D, record);
-    record.sun = SunOfDay(D).sun;
-    record.twilights = TwilightsOf(D);
-    Seasons(D, record);
-    Apsides(D, record);
-    record.moon = LunarEvents(D);
+    if (!LocalDateExists(D, *callZone_)) {
+        record.stop = DayStop{DayStep::LunarData, StopReason::NoLocalDate, callZone_->ReadRule()->Name().toStdString(), {}};
+        return record;
+    }
+    DayStep step = DayStep::LunarData;
+    try {
+        LunarData(D, record);
+        step = DayStep::Sun;
+        record.sun = SunOfDay(D).sun;
+        step = DayStep::Twilights;
+        record.twilights = TwilightsOf(D);
+        step = DayStep::Seasons;
+        Seasons(D, record);
+        step = DayStep::Apsides;
+        Apsides(D, record);
+        step = DayStep::MoonEvents;
+        record.moon = LunarEvents(D);
+    } catch (const std::exception& e) {
+        record.stop = DayStop{step, StopReason::Failed, {}, e.what()};
+    }
+    return record;
 }
 
 Almanac::SunAndHours Almanac::SunOfDay(TDateTime D)
@@ -121,8 +133,8 @@ Almanac::SunAndHours Almanac::SunOfDay(TDateTime D)
 
     result.hoursMissing = set.missing;
     if (!set.missing) {
-        result.basis.FirstHourStart = ClockReading(OnTheClock(rise.instant));
-        result.basis.FirstHourInstant = static_cast<TDateTime>(minute(rise)) / 1440;
+        result.basis.FirstHourStart = ClockReading(sun.rise.local);
+        result.basis.FirstHourInstant = UniversalOfClockMinute(rise.instant, *callZone_);
         result.basis.DayHourMinutes = sun.day.HourMinutes();
         if (sun.night.minutes) result.basis.NightHourMinutes = sun.night.HourMinutes();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "app/engine/almanac/almanac_memory.h"
@@ -8,7 +9,6 @@
 #include "app/engine/almanac/local_day_events.h"
 #include "app/engine/almanac/planetary_hours.h"
 #include "app/engine/almanac/site.h"
-#include "app/engine/text/locale_formats.h"
 #include "app/engine/time/zone_rule.h"
 #include "astro/types.h"
 
@@ -21,6 +21,10 @@ struct WeekHours {
     bool operator==(const WeekHours&) const = default;
 };
 
+// The week (Monday to Sunday) of calendarDate, a local date (see MondayOf),
+// each day's hours as hoursOf gives them for its local date at 00:00.
+WeekHours WeekAround(astro::TDateTime calendarDate, const std::function<DayHours(astro::TDateTime)>& hoursOf);
+
 // The day almanac of a local date: the risings, culminations and settings
 // are those that happen from its 00:00 to the next 00:00 on the zone's clock,
 // and its lengths are real time. A rising, culmination or setting that does
@@ -28,10 +32,10 @@ struct WeekHours {
 // and hours built from it, and the almanac goes on.
 // One almanac asked about many days computes what they share once (see
 // AlmanacMemory); its results are the same as a fresh almanac's.
-// The zone source, and the formats its errors are written in, must outlive it.
+// The zone source must outlive it.
 class Almanac {
 public:
-    Almanac(const LocaleFormats& formats, const ZoneRuleSource& zone);
+    explicit Almanac(const ZoneRuleSource& zone);
 
     Site site;  // read by every call; set it from the edit texts (site.h)
 
@@ -46,10 +50,10 @@ public:
     // not found from it, west of Greenwich one in the last hours of the day
     // before still is. (Starting from the real midnight would move the last
     // date the almanac can compute: Delta T is days by the year 9999.)
-    // An error (an astro::Exception, such as a year beyond the calendar, or a
-    // date the clocks jumped over) leaves the values of the steps before it
-    // in the record and the later ones unset, and propagates.
-    void ComputeDay(astro::TDateTime D, DayRecord& record);
+    // A step that cannot be computed (a year beyond the calendar) or a date
+    // the clocks jumped over stops the day: the values of the steps before it
+    // are kept, the later ones unset, and the record's stop says where and why.
+    DayRecord ComputeDay(astro::TDateTime D);
 
     // The planetary hours of the local date D (00:00 on the zone's clock), or
     // why it has none.
@@ -93,7 +97,6 @@ private:
     std::vector<ClockedEvent> OtherCrossings(const std::vector<astro::TDateTime>& all,
                                              const DayEvent& shown) const;
 
-    const LocaleFormats& formats_;
     const ZoneRuleSource& zone_;
     AlmanacMemory memory_;
     // The zone's rule read once at the start of a call (ComputeDay, Week),

@@ -19,4 +19,11 @@ long long UniversalClockMinute(astro::TDateTime universal, const ZoneRuleSource&
     return WholeMinutes(local) - std::llround((local - universal) * 1440);
 }
 
+astro::TDateTime UniversalOfClockMinute(astro::TDateTime universal, const ZoneRuleSource& zone)
+{
+    const astro::TDateTime local = UtcToLocal(universal, zone);
+    const long long seconds = WholeMinutes(local) * 60 - std::llround((local - universal) * 86400);
+    return static_cast<astro::TDateTime>(seconds) / 86400;
+}
+
 }  // namespace veltrano

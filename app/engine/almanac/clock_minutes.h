@@ -25,4 +25,9 @@ HourMinute ClockReading(astro::TDateTime local);
 // TDateTime counts days.
 long long UniversalClockMinute(astro::TDateTime universal, const ZoneRuleSource& zone);
 
+// The universal instant at which the zone's clock reads the whole minute it
+// reads at a universal instant: to the second also where the zone's offset
+// has seconds, as a local mean time of old.
+astro::TDateTime UniversalOfClockMinute(astro::TDateTime universal, const ZoneRuleSource& zone);
+
 }  // namespace veltrano

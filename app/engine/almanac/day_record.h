@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/engine/almanac/planetary_hours.h"
@@ -56,8 +57,26 @@ enum class Phase { New, FirstQuarter, Full, LastQuarter };
 // In the order of astro::Season.
 enum class SeasonStart { MarchEquinox, JuneSolstice, SeptemberEquinox, DecemberSolstice };
 
+// The steps of a day's almanac, in the order they fill the record.
+enum class DayStep { LunarData, Sun, Twilights, Seasons, Apsides, MoonEvents };
+
+// Why a day's almanac stopped before its last step.
+enum class StopReason {
+    NoLocalDate,  // the zone's clock never shows the date: the clocks jumped over it
+    Failed,       // the astronomy could not compute the step (a year beyond its calendar)
+};
+
+// Where and why a day's almanac stopped: the step it did not finish, whose
+// values and every later one's are unset.
+struct DayStop {
+    DayStep step = DayStep::LunarData;
+    StopReason reason = StopReason::Failed;
+    std::string zoneName;  // NoLocalDate: the zone whose clock skips the date
+    std::string message;   // Failed: the astronomy's own words
+};
+
 // The almanac of a local day. The steps fill it in order; a step that fails
-// leaves its own value and every later one unset.
+// leaves its own value and every later one unset, and says so in stop.
 struct DayRecord {
     astro::TDateTime date = 0;  // the local date, 00:00
 
@@ -80,6 +99,8 @@ struct DayRecord {
     std::optional<DynamicalInstant> perihelion;
     std::optional<DynamicalInstant> apogee;
     std::optional<MoonEvents> moon;
+
+    std::optional<DayStop> stop;  // none when every step finished
 
     const std::optional<DynamicalInstant>& NextPhase(Phase p) const
     {

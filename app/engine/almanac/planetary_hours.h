@@ -22,6 +22,8 @@ struct PlanetaryHour {
     std::uint8_t Planet = 0;   // index into PlanetNames
     astro::TDateTime Start = 0;  // universal
     astro::TDateTime End = 0;    // universal: the next hour's start
+    astro::TDateTime ClockStart = 0;  // the zone's clock at the start
+    astro::TDateTime ClockEnd = 0;    // and at the end
     // The zone's clock at the start, in minutes since the day's midnight
     // (beyond 1440 past midnight), before rounding for display.
     double ClockStartMinutes = 0;

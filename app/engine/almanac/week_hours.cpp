@@ -22,14 +22,18 @@ DayHours Almanac::PlanetaryHoursOf(astro::TDateTime D)
     return day;
 }
 
+WeekHours WeekAround(astro::TDateTime calendarDate, const std::function<DayHours(astro::TDateTime)>& hoursOf)
+{
+    WeekHours week;
+    week.monday = MondayOf(calendarDate);
+    for (std::size_t i = 0; i < week.days.size(); ++i) week.days[i] = hoursOf(week.monday + static_cast<double>(i));
+    return week;
+}
+
 WeekHours Almanac::Week(astro::TDateTime calendarDate)
 {
     const ZoneForCall zone(*this);
-    WeekHours week;
-    week.monday = MondayOf(calendarDate);
-    for (std::size_t i = 0; i < week.days.size(); ++i)
-        week.days[i] = PlanetaryHoursOf(week.monday + static_cast<double>(i));
-    return week;
+    return WeekAround(calendarDate, [this](astro::TDateTime D) { return PlanetaryHoursOf(D); });
 }
 
 }  // namespace veltrano

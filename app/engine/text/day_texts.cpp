@@ -7,47 +7,6 @@ namespace veltrano {
 
 namespace {
 
-class DayTextWriter {
-public:
-    DayTextWriter(DayTexts& texts, const LocaleFormats& formats) : texts_(texts), formats_(formats) {}
-
-    void Text(DayValue value, const QString& text) { At(value).text = text; }
-
-    // A time of day on the clock ("07:36:13"), or why it does not happen.
-    void Event(DayValue value, const ClockedEvent& event)
-    {
-        if (event.missing)
-            At(value).missing = event.missing;
-        else
-            Text(value, Time(event.local));
-    }
-
-    void Instant(DayValue value, const std::optional<DynamicalInstant>& instant, QStringView pattern)
-    {
-        if (instant) Text(value, FormatDateTime(pattern, instant->clock, formats_));
-    }
-
-    // A length and one of its twelve hours, or why there are none.
-    void Length(DayValue length, DayValue hour, const DayLength& of)
-    {
-        if (!of.minutes) {
-            At(length).missing = At(hour).missing = of.missing;
-            return;
-        }
-        Text(length, LengthText(*of.minutes));
-        Text(hour, Decimal(of.HourMinutes()) + QStringLiteral(" m"));
-    }
-
-    QString Time(astro::TDateTime clock) const { return FormatLongTime(clock, formats_); }
-    QString Decimal(astro::Extended value) const { return FormatFixedOneDecimal(value, formats_); }
-
-private:
-    ShownValue& At(DayValue value) { return texts_.values[static_cast<std::size_t>(value)]; }
-
-    DayTexts& texts_;
-    const LocaleFormats& formats_;
-};
-
 QString PhaseWordText(PhaseWord word)
 {
     switch (word) {
@@ -57,6 +16,45 @@ QString PhaseWordText(PhaseWord word)
     case PhaseWord::FullMoon: break;
     }
     return QStringLiteral("Luna piena");
+}
+
+QString Decimal(astro::Extended value, const LocaleFormats& formats)
+{
+    return FormatFixedOneDecimal(value, formats);
+}
+
+QString Time(astro::TDateTime clock, const LocaleFormats& formats)
+{
+    return FormatLongTime(clock, formats);
+}
+
+// A value of the record as its kind writes it, or why it does not exist.
+ShownValue Shown(ValueKind kind, const ValueData& data, const LocaleFormats& formats)
+{
+    if (std::holds_alternative<std::monostate>(data)) return {};
+    switch (kind) {
+    case ValueKind::Percent: return {Decimal(std::get<astro::Extended>(data) * 100, formats) + u'%', {}};
+    case ValueKind::Days: return {Decimal(std::get<astro::Extended>(data), formats) + QStringLiteral(" giorni"), {}};
+    case ValueKind::PhaseWord: return {PhaseWordText(std::get<PhaseWord>(data)), {}};
+    case ValueKind::ClockEvent: {
+        const ClockedEvent& event = std::get<ClockedEvent>(data);
+        if (event.missing) return {{}, event.missing};
+        return {Time(event.local, formats), {}};
+    }
+    case ValueKind::Instant:
+    case ValueKind::SeasonInstant: {
+        const QStringView pattern = kind == ValueKind::Instant ? ShortDateTimePattern : LongDateTimePattern;
+        return {FormatDateTime(pattern, std::get<DynamicalInstant>(data).clock, formats), {}};
+    }
+    case ValueKind::Length:
+    case ValueKind::HourLength: {
+        const DayLength& length = std::get<DayLength>(data);
+        if (!length.minutes) return {{}, length.missing};
+        if (kind == ValueKind::Length) return {LengthText(*length.minutes), {}};
+        return {Decimal(length.HourMinutes(), formats) + QStringLiteral(" m"), {}};
+    }
+    }
+    return {};
 }
 
 }  // namespace
@@ -71,44 +69,19 @@ QString LengthText(std::int32_t minutes)
 DayTexts FormatDay(const DayRecord& day, const LocaleFormats& formats)
 {
     DayTexts texts;
-    DayTextWriter write(texts, formats);
-    using V = DayValue;
-
-    if (day.litFraction) write.Text(V::MoonIllumination, write.Decimal(*day.litFraction * 100) + u'%');
-    if (day.ageDays) write.Text(V::MoonAge, write.Decimal(*day.ageDays) + QStringLiteral(" giorni"));
-    const V phases[] = {V::NewMoon, V::FirstQuarter, V::FullMoon, V::LastQuarter};
-    for (std::size_t i = 0; i < std::size(phases); ++i)
-        write.Instant(phases[i], day.nextPhases[i], ShortDateTimePattern);
-    if (day.phaseWord) write.Text(V::MoonPhase, PhaseWordText(*day.phaseWord));
+    for (const ValueDescription& row : DayValues)
+        texts.values[static_cast<std::size_t>(row.value)] = Shown(row.kind, row.read(day), formats);
 
     if (day.sun) {
-        const SunDay& sun = *day.sun;
-        write.Event(V::SunRise, sun.rise);
-        write.Event(V::SunTransit, sun.transit);
-        write.Event(V::SunSet, sun.set);
-        for (const ClockedEvent& other : sun.otherRises) texts.otherRises.push_back(write.Time(other.local));
-        for (const ClockedEvent& other : sun.otherSets) texts.otherSets.push_back(write.Time(other.local));
-        write.Length(V::DayLength, V::DayHourLength, sun.day);
-        write.Length(V::NightLength, V::NightHourLength, sun.night);
+        for (const ClockedEvent& other : day.sun->otherRises) texts.otherRises.push_back(Time(other.local, formats));
+        for (const ClockedEvent& other : day.sun->otherSets) texts.otherSets.push_back(Time(other.local, formats));
     }
     if (day.twilights) {
         std::array<QString, 6>& times = texts.twilights.emplace();
         for (std::size_t i = 0; i < TwilightEvents.size(); ++i) {
             const ClockedEvent& event = EventOf(*day.twilights, TwilightEvents[i]);
-            if (!event.missing) times[i] = write.Time(event.local);
+            if (!event.missing) times[i] = Time(event.local, formats);
         }
-    }
-
-    const V seasons[] = {V::MarchEquinox, V::JuneSolstice, V::SeptemberEquinox, V::DecemberSolstice};
-    for (std::size_t i = 0; i < std::size(seasons); ++i)
-        write.Instant(seasons[i], day.seasons[i], LongDateTimePattern);
-    write.Instant(V::Perihelion, day.perihelion, ShortDateTimePattern);
-    write.Instant(V::Apogee, day.apogee, ShortDateTimePattern);
-
-    if (day.moon) {
-        write.Event(V::MoonRise, day.moon->rise);
-        write.Event(V::MoonTransit, day.moon->transit);
-        write.Event(V::MoonSet, day.moon->set);
     }
     return texts;
 }

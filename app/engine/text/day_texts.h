@@ -10,18 +10,9 @@
 
 #include "app/engine/almanac/day_record.h"
 #include "app/engine/text/locale_formats.h"
+#include "app/engine/text/value_table.h"
 
 namespace veltrano {
-
-// The values of the day that the window and the text report show, each
-// with a caption of its own (captions.h).
-enum class DayValue {
-    MoonIllumination, MoonPhase, MoonAge, NewMoon, FirstQuarter, FullMoon, LastQuarter,
-    MoonRise, MoonTransit, MoonSet, Apogee,
-    SunRise, SunTransit, SunSet, DayLength, DayHourLength, NightLength, NightHourLength, Perihelion,
-    MarchEquinox, JuneSolstice, SeptemberEquinox, DecemberSolstice,
-};
-inline constexpr int DayValueCount = static_cast<int>(DayValue::DecemberSolstice) + 1;
 
 // A value as shown: its text, or why it does not exist that day; neither
 // where the day's computation stopped before it.

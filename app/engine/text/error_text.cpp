@@ -10,11 +10,12 @@ QString ErrorBoxText(const QString& message)
     return message;
 }
 
-QString NoLocalDateText(astro::TDateTime D, const QString& zoneName, const LocaleFormats& formats)
+QString StopText(const DayRecord& day, const DayStop& stop, const LocaleFormats& formats)
 {
+    if (stop.reason == StopReason::Failed) return QString::fromStdString(stop.message);
     return QStringLiteral("Il giorno %1 non esiste nell'ora di %2: gli orologi sono passati "
                           "dal giorno prima al giorno dopo.")
-        .arg(FormatDateTime(u"d mmmm yyyy", D, formats), zoneName);
+        .arg(FormatDateTime(u"d mmmm yyyy", day.date, formats), QString::fromStdString(stop.zoneName));
 }
 
 }  // namespace veltrano

@@ -2,8 +2,8 @@
 
 #include <QString>
 
+#include "app/engine/almanac/day_record.h"
 #include "app/engine/text/locale_formats.h"
-#include "astro/types.h"
 
 namespace veltrano {
 
@@ -11,8 +11,9 @@ namespace veltrano {
 // last character has a code above that of the full stop.
 QString ErrorBoxText(const QString& message);
 
-// "Il giorno 30 dicembre 2011 non esiste nell'ora di Pacific/Apia: ...": the
-// error of a local date the zone's clock never shows.
-QString NoLocalDateText(astro::TDateTime D, const QString& zoneName, const LocaleFormats& formats);
+// What stopped a day's almanac, as the error box and the reports say it: the
+// astronomy's own words, or for a local date the zone's clock never shows
+// "Il giorno 30 dicembre 2011 non esiste nell'ora di Pacific/Apia: ...".
+QString StopText(const DayRecord& day, const DayStop& stop, const LocaleFormats& formats);
 
 }  // namespace veltrano

@@ -15,14 +15,13 @@ constexpr std::array<const char*, 7> HourOfPlanet = {
     "Ora del Sole",   "Ora di Venere",  "Ora di Mercurio"};
 static_assert(HourOfPlanet.size() == PlanetNames.size());
 
-// "07:36", or "07:36 Luna" after its planet's name: a refresh writes a week
-// of these, so each is put together in one buffer.
-QString StartText(const PlanetaryHour& hour, const char* planet = nullptr)
+// "07:36 Luna": the hour's start and its planet's name. A refresh writes a
+// week of these, so each is put together in one buffer.
+QString StartText(const PlanetaryHour& hour, const char* planet)
 {
     const HourMinute start = ShownClockMinute(hour.ClockStartMinutes);
     char text[32];
-    const int n = planet ? std::snprintf(text, sizeof text, "%02d:%02d %s", start.Hour, start.Minute, planet)
-                         : std::snprintf(text, sizeof text, "%02d:%02d", start.Hour, start.Minute);
+    const int n = std::snprintf(text, sizeof text, "%02d:%02d %s", start.Hour, start.Minute, planet);
     return QString::fromLatin1(text, n);
 }
 
@@ -46,13 +45,6 @@ QString HourOfHalfText(const PlanetaryHour& hour, bool withNoun)
         .arg(hour.Daytime() ? hour.Number : hour.Number - 12)
         .arg(withNoun ? QStringLiteral("ora ") : QString())
         .arg(hour.Daytime() ? QStringLiteral("diurna") : QStringLiteral("notturna"));
-}
-
-std::array<QString, PlanetaryHoursPerDay> HourStartTexts(const DayHourList& hours)
-{
-    std::array<QString, PlanetaryHoursPerDay> texts;
-    for (std::size_t i = 0; i < hours.size(); ++i) texts[i] = StartText(hours[i]);
-    return texts;
 }
 
 TextGrid::TextGrid(int columns, int rows)

@@ -21,9 +21,6 @@ QString HourName(const PlanetaryHour& hour);
 // night's twelve; "3ª ora diurna" with the noun.
 QString HourOfHalfText(const PlanetaryHour& hour, bool withNoun = false);
 
-// The start of each hour as "HH:MM", on the minute every text of it shows.
-std::array<QString, PlanetaryHoursPerDay> HourStartTexts(const DayHourList& hours);
-
 // A grid of texts, by column and row, empty where nothing is written.
 class TextGrid {
 public:

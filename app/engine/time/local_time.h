@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/engine/time/zone_rule.h"
-#include "astro/errors.h"
 #include "astro/types.h"
 
 namespace veltrano {
@@ -25,11 +24,5 @@ astro::TDateTime UniversalFromLocal(astro::TDateTime local, const ZoneRuleSource
 // may be 23 or 25 hours long, or missing altogether where the clocks jumped
 // over it (Pacific/Apia, 30 December 2011).
 bool LocalDateExists(astro::TDateTime D, const ZoneRuleSource& zone);
-
-// The error of a day the zone's clock never shows.
-class ENoLocalDate : public astro::Exception {
-public:
-    using Exception::Exception;
-};
 
 }  // namespace veltrano

@@ -12,7 +12,7 @@
 #include <QToolButton>
 
 #include "app/engine/almanac/almanac_range.h"
-#include "app/engine/text/captions.h"
+#include "app/engine/text/value_table.h"
 #include "app/window/pages/calendar_day_names.h"
 #include "app/window/pages/reader_roles.h"
 #include "app/window/widgets/caption_label.h"

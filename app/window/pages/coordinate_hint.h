@@ -5,7 +5,7 @@
 #include <QColor>
 #include <QString>
 
-#include "app/engine/almanac/site.h"
+#include "app/engine/text/site_text.h"
 
 class QLineEdit;
 

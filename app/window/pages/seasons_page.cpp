@@ -1,6 +1,6 @@
 #include "app/window/pages/seasons_page.h"
 
-#include "app/engine/text/captions.h"
+#include "app/engine/text/value_table.h"
 #include "app/window/pages/reader_roles.h"
 #include "app/window/widgets/caption_label.h"
 #include "app/window/widgets/design_fonts.h"

@@ -14,7 +14,7 @@
 #include <QStyledItemDelegate>
 #include <QTimeZone>
 
-#include "app/engine/almanac/site.h"
+#include "app/engine/text/site_text.h"
 #include "app/window/pages/coordinate_hint.h"
 #include "app/window/widgets/caption_label.h"
 #include "app/window/widgets/design_fonts.h"

@@ -21,9 +21,9 @@ bool SameHour(const std::optional<HourInForce>& a, const std::optional<HourInFor
 
 }  // namespace
 
-HourNowWatch::HourNowWatch(Clock clock, const LocaleFormats& formats, const ZoneRuleSource& zone,
+HourNowWatch::HourNowWatch(Clock clock, const ZoneRuleSource& zone,
                            QObject* parent)
-    : QObject(parent), clock_(std::move(clock)), zone_(zone), almanac_(formats, zone)
+    : QObject(parent), clock_(std::move(clock)), zone_(zone), almanac_(zone)
 {
     timer_.setSingleShot(true);
     // A coarse timer may fire a little before its time, which would show the

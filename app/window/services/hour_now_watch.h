@@ -26,7 +26,7 @@ class HourNowWatch : public QObject {
 public:
     using Clock = std::function<astro::TDateTime()>;  // the universal instant now
 
-    HourNowWatch(Clock clock, const LocaleFormats& formats, const ZoneRuleSource& zone,
+    HourNowWatch(Clock clock, const ZoneRuleSource& zone,
                  QObject* parent = nullptr);
     ~HourNowWatch() override;
 

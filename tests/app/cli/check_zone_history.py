@@ -113,6 +113,43 @@ hours = {day["date"]: (len(day["hours"] or []), day["missing"]) for day in week}
 if hours["2011-12-29"] != (24, None) or hours["2011-12-30"] != (0, "none_this_day"):
     FAILURES.append(f"Apia's week: {hours}")
 
+# The hours start on whole minutes of the zone's clock, also where its offset
+# has seconds (Monrovia in 1970, -00:44:30; Rome's local mean time in the year
+# 1000, +00:49:56): the date's first hour at its sunrise with the seconds
+# dropped, as the table shows it, to the second.
+for tz, date, lat, lon in (("Africa/Monrovia", "1970-06-17", "+06:18:00", "-10:48:00"),
+                           ("Europe/Rome", "1000-06-17", "+41:54:00", "+12:29:00")):
+    out = run("--json", "--week", "--date", date, "--lat", lat, "--lon", lon, env=dict(ENV, TZ=tz))
+    day = json.loads(out.stdout)
+    check_locals(day, tz, f"{tz} {date}")
+    sunrise = day["sun"]["rise"]["local"]
+    for weekday in day["week"]:
+        first = weekday["hours"][0]["start"]["local"]
+        if first[16:23] != ":00.000":
+            FAILURES.append(f"{tz} {weekday['date']}: hour 1 starts at {first}")
+        if weekday["date"] == date and (first[:16] != sunrise[:16] or first[23:] != sunrise[23:]):
+            FAILURES.append(f"{tz} {date}: hour 1 starts at {first}, sunrise {sunrise}")
+
+# The week's table reads the clock: on the day before the one Apia skipped,
+# the night hours past midnight are those of 31 December's clock (00:34, not
+# 24:34), each its JSON instant on zoneinfo's clock, to the minute.
+apia_env = dict(ENV, TZ="Pacific/Apia")
+apia_week = ["--week", "--date", "2011-12-29", "--lat", "-13.8333", "--lon", "-171.75"]
+table = run(*apia_week, env=apia_env).stdout.split("\nPianeti\n")[1].split("\n\n")[0].splitlines()
+column = table[0].index("GIOVEDI 29")
+shown = [line[column:column + 5] for line in table[1:25]]
+hours = json.loads(run(*apia_week, "--json", env=apia_env).stdout)["week"][3]["hours"]
+apia_zone = zoneinfo.ZoneInfo("Pacific/Apia")
+for row, (text, hour) in enumerate(zip(shown, hours), 1):
+    utc = datetime.datetime.fromisoformat(hour["start"]["utc"].replace("Z", "+00:00"))
+    local = utc.astimezone(apia_zone)
+    # To the nearest minute; a start on the half minute may go either way.
+    nearest = {(local + datetime.timedelta(seconds=s)).strftime("%H:%M") for s in (29.999, 30)}
+    if text not in nearest:
+        FAILURES.append(f"Apia's table on the 29th, hour {row}: {text}, zoneinfo {local.isoformat()}")
+if len(shown) != len(hours):
+    FAILURES.append(f"Apia's table on the 29th: {shown}")
+
 # A place of the list in its own zone; coordinates typed by hand in the computer's.
 tokyo = json.loads(run("--json", "--place", "Tokyo", "--date", "2024-06-21").stdout)
 if tokyo["time_zone"] != {"name": "Asia/Tokyo", "source": "place", "tz": "Europe/Rome", "rule_found": True} \

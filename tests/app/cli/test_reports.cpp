@@ -8,6 +8,7 @@
 #include "app/cli/ics_report.h"
 #include "app/cli/json_report.h"
 #include "app/cli/reports.h"
+#include "app/engine/text/site_text.h"
 
 namespace veltrano {
 namespace {

@@ -6,6 +6,7 @@
 
 #include "app/engine/almanac/almanac.h"
 #include "app/engine/text/day_texts.h"
+#include "app/engine/text/site_text.h"
 #include "app/engine/time/zone_rule.h"
 
 namespace veltrano {
@@ -17,16 +18,14 @@ protected:
     ItalianAlmanacTest(const QString& latitude, const QString& longitude)
         : formats_(LocaleFormats::FromLocale(QLocale(QLocale::Italian, QLocale::Italy))),
           zone_(ZoneRuleNamed("CET-1CEST,M3.5.0,M10.5.0/3")),
-          almanac_(formats_, zone_)
+          almanac_(zone_)
     {
         almanac_.site = SiteFromTexts(latitude, longitude);
     }
 
     DayRecord Day(astro::TDateTime D)
     {
-        DayRecord record;
-        almanac_.ComputeDay(D, record);
-        return record;
+        return almanac_.ComputeDay(D);
     }
 
     // The text a value of the day shows, empty where it has none.

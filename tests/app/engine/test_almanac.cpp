@@ -3,6 +3,7 @@
 #include "app/engine/almanac/almanac.h"
 #include "app/engine/almanac/planetary_tables.h"
 #include "app/engine/text/hour_texts.h"
+#include "app/engine/text/site_text.h"
 #include "app/engine/time/date_time_fields.h"
 #include "astro/calendar.h"
 #include "astro/delta_t.h"
@@ -91,17 +92,15 @@ TEST_F(AlmanacTest, EachCallReadsTheZoneOnceAndTheNextCallSeesAChange)
         mutable int reads = 0;
     } zone;
     zone.rule = ZoneRuleNamed("CET-1CEST,M3.5.0,M10.5.0/3");
-    Almanac almanac(formats_, zone);
+    Almanac almanac(zone);
     almanac.site = almanac_.site;
-    DayRecord rome;
-    almanac.ComputeDay(EncodeDate(2024, 1, 11), rome);
+    const DayRecord rome = almanac.ComputeDay(EncodeDate(2024, 1, 11));
     EXPECT_EQ(zone.reads, 1);
     const WeekHours romeWeek = almanac.Week(EncodeDate(2024, 1, 11));
     EXPECT_EQ(zone.reads, 2);
 
     zone.rule = ZoneRuleNamed("GMT0");
-    DayRecord london;
-    almanac.ComputeDay(EncodeDate(2024, 1, 11), london);
+    const DayRecord london = almanac.ComputeDay(EncodeDate(2024, 1, 11));
     EXPECT_NEAR(MinutesBetween(london.sun->rise.local, rome.sun->rise.local), 60, 1e-6);
     const WeekHours londonWeek = almanac.Week(EncodeDate(2024, 1, 11));
     EXPECT_NEAR(romeWeek.days[0].hours->front().ClockStartMinutes -
@@ -187,7 +186,7 @@ TEST_F(AlmanacTest, APolarDayRecordsWhatIsMissingAndHasTheRest)
 TEST_F(AlmanacTest, AWeekIntoThePolarDayHasTheHoursOfTheDaysThatHaveThem)
 {
     AtSvalbard();
-    Almanac probe(formats_, zone_);
+    Almanac probe(zone_);
     probe.site = almanac_.site;
     TDateTime monday = EncodeDate(2024, 4, 1);
     int first = 0;  // the first column without hours

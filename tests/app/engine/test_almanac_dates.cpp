@@ -6,6 +6,8 @@
 
 #include "app/engine/almanac/almanac.h"
 #include "app/engine/almanac/almanac_range.h"
+#include "app/engine/text/error_text.h"
+#include "app/engine/text/site_text.h"
 #include "app/engine/time/date_time_fields.h"
 #include "astro/errors.h"
 #include "astro/moon_phases.h"
@@ -34,6 +36,7 @@ TEST_F(AlmanacDates, EveryDayNearBothEndsOfTheRangeComputes)
     for (int back = 39; back >= 0; --back) {
         const QDate date = LastAlmanacDate().addDays(-back);
         EXPECT_NO_THROW(last = Refresh(date)) << date.toString(Qt::ISODate).toStdString();
+        EXPECT_FALSE(last.stop) << date.toString(Qt::ISODate).toStdString();
     }
     // The last equinox, on the clock through the Delta T of that far year:
     // some two and a half days.
@@ -42,23 +45,48 @@ TEST_F(AlmanacDates, EveryDayNearBothEndsOfTheRangeComputes)
     EXPECT_EQ(Text(last, DayValue::MarchEquinox), QStringLiteral("17 marzo 9999  15:30"));
     for (int ahead = 0; ahead < 40; ++ahead) {
         const QDate date = FirstAlmanacDate().addDays(ahead);
-        EXPECT_NO_THROW(Refresh(date)) << date.toString(Qt::ISODate).toStdString();
+        DayRecord first;
+        EXPECT_NO_THROW(first = Refresh(date)) << date.toString(Qt::ISODate).toStdString();
+        EXPECT_FALSE(first.stop) << date.toString(Qt::ISODate).toStdString();
     }
 }
 
+// The day after the last stops where the astronomy cannot go on, and says so;
+// what the steps before it reached is kept.
 TEST_F(AlmanacDates, TheDayAfterTheLastCannotBeComputed)
 {
-    EXPECT_THROW(Refresh(LastAlmanacDate().addDays(1)), astro::Exception);
+    const DayRecord day = Day(DateToDateTime(LastAlmanacDate().addDays(1)));
+    ASSERT_TRUE(day.stop);
+    EXPECT_EQ(day.stop->reason, StopReason::Failed);
+    EXPECT_FALSE(day.stop->message.empty());
+    EXPECT_FALSE(day.moon);
+}
+
+// A date the clocks jumped over stops before the first step, and the text
+// layer says why in the zone's words.
+TEST_F(AlmanacDates, ADateTheClocksJumpedOverStopsAndSaysWhy)
+{
+    const FixedZoneRuleSource apia(ZoneRuleNamed("Pacific/Apia"));
+    Almanac almanac(apia);
+    almanac.site = SiteFromTexts(QStringLiteral("-13:50:00"), QStringLiteral("-171:45:00"));
+    const DayRecord day = almanac.ComputeDay(DateToDateTime(QDate(2011, 12, 30)));
+    ASSERT_TRUE(day.stop);
+    EXPECT_EQ(day.stop->reason, StopReason::NoLocalDate);
+    EXPECT_EQ(day.stop->step, DayStep::LunarData);
+    EXPECT_FALSE(day.litFraction);
+    EXPECT_EQ(StopText(day, *day.stop, formats_),
+              QStringLiteral("Il giorno 30 dicembre 2011 non esiste nell'ora di Pacific/Apia: gli orologi sono "
+                             "passati dal giorno prima al giorno dopo."));
+    EXPECT_FALSE(almanac.ComputeDay(DateToDateTime(QDate(2011, 12, 31))).stop);
 }
 
 // Before 1900 as after: the Sun rises in the morning and sets in the evening.
 TEST_F(AlmanacDates, ADayBefore1900ShowsItsOwnTimes)
 {
     const FixedZoneRuleSource utc(ZoneRuleNamed("UTC0"));
-    Almanac almanac(formats_, utc);
+    Almanac almanac(utc);
     almanac.site = almanac_.site;
-    DayRecord day;
-    almanac.ComputeDay(DateToDateTime(QDate(1899, 6, 21)), day);
+    const DayRecord day = almanac.ComputeDay(DateToDateTime(QDate(1899, 6, 21)));
     EXPECT_EQ(DecodeDateTime(day.sun->rise.local).Hour, 3);
     EXPECT_EQ(DecodeDateTime(day.sun->set.local).Hour, 18);
     EXPECT_EQ(day.sun->day.minutes, 15 * 60 + 13);

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "app/engine/almanac/almanac.h"
+#include "app/engine/text/site_text.h"
 #include "app/engine/time/local_time.h"
 #include "astro/apsides.h"
 #include "astro/calendar.h"
@@ -125,17 +126,18 @@ const Place Tromso{"Tromso", "+69:39:00", "+18:57:00", "CET-1CEST,M3.5.0,M10.5.0
 
 class AlmanacDays : public ::testing::Test {
 protected:
-    AlmanacDays() : formats_(LocaleFormats::FromLocale(QLocale(QLocale::Italian, QLocale::Italy))) {}
-
     // One day as a run over days asks for it: the full almanac, then its week.
     static void Day(Almanac& almanac, Trace& trace, TDateTime D, bool week)
     {
-        DayRecord record;
-        try {
-            almanac.ComputeDay(D, record);
-            if (week) trace.Week(almanac.Week(D));
-        } catch (const astro::Exception& e) {
-            trace.Add("error", e.what());
+        const DayRecord record = almanac.ComputeDay(D);
+        if (record.stop) {
+            trace.Add("error", record.stop->message);
+        } else {
+            try {
+                if (week) trace.Week(almanac.Week(D));
+            } catch (const astro::Exception& e) {
+                trace.Add("error", e.what());
+            }
         }
         trace.Day(record);
     }
@@ -153,7 +155,7 @@ protected:
             const FixedZoneRuleSource* const* current = nullptr;
         } followingZone;
         followingZone.current = &zone;
-        Almanac reused(formats_, followingZone);
+        Almanac reused(followingZone);
 
         for (int i = 0; i < days; ++i) {
             const Place& place = placeOf(i);
@@ -166,7 +168,7 @@ protected:
             Day(reused, reusedTrace, D, week);
 
             Trace freshTrace;
-            Almanac fresh(formats_, *zone);
+            Almanac fresh(*zone);
             fresh.site = site;
             Day(fresh, freshTrace, D, week);
             ASSERT_EQ(FirstDifference(reusedTrace.lines, freshTrace.lines), "") << place.name << " day " << i;
@@ -181,7 +183,6 @@ protected:
         return zones_.back().second;
     }
 
-    LocaleFormats formats_;
     std::vector<std::pair<const Place*, FixedZoneRuleSource>> zones_;
 };
 
@@ -212,7 +213,7 @@ TEST_F(AlmanacDays, DaysWithoutHoursAreTheSameDayByDay)
 TEST_F(AlmanacDays, AReusedAlmanacShowsTheInstantsOfTheAstronomy)
 {
     const FixedZoneRuleSource zone(ZoneRuleNamed(Sydney.zone));
-    Almanac almanac(formats_, zone);
+    Almanac almanac(zone);
     almanac.site = SiteFromTexts(QString::fromLatin1(Sydney.latitude),
                                  QString::fromLatin1(Sydney.eastLongitude));
     const astro::Extended lat = almanac.site.SiteLatitude;
@@ -221,8 +222,7 @@ TEST_F(AlmanacDays, AReusedAlmanacShowsTheInstantsOfTheAstronomy)
     int sunrisesOfTheDayBefore = 0;
     for (int i = 0; i < 40; ++i) {
         const TDateTime D = first + i;
-        DayRecord day;
-        almanac.ComputeDay(D, day);
+        const DayRecord day = almanac.ComputeDay(D);
         almanac.Week(D);
         const auto events = [&](bool sun) {
             astro::BodyTrack track(sun);

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "app/engine/almanac/almanac.h"
 #include "app/engine/text/angle_text.h"
-#include "app/engine/almanac/site.h"
+#include "app/engine/text/site_text.h"
+#include "app/engine/time/zone_rule.h"
+#include "astro/calendar.h"
 #include "astro/errors.h"
 
 namespace veltrano {
@@ -127,14 +130,28 @@ TEST(PlaceName, IsTheTextBeforeTheFirstBlank)
     EXPECT_EQ(PlaceName(QStringLiteral("+41:54:00,+12:29:00")), QString());
 }
 
-TEST(Site, LongitudeIsThreeSixtyMinusTheEastLongitude)
+// A longitude typed east positive reads back as typed, and the almanac puts
+// the Sun's culmination at the place's own noon: 12:00 universal time less
+// four minutes for each degree east, within the equation of time (some 14
+// minutes late in February). A west longitude taken for east would be hours off.
+TEST(Site, TheSunCulminatesAtThePlacesOwnNoon)
 {
-    EXPECT_NEAR(static_cast<double>(LatitudeFromText(DesignLatitudeText.toString())), 41.8, 1e-12);
-    EXPECT_NEAR(static_cast<double>(LongitudeFromText(DesignLongitudeText.toString())), 347.4, 1e-12);
-    EXPECT_NEAR(static_cast<double>(LongitudeFromText(QStringLiteral("-74:00:00"))), 434, 1e-12);
-    const Site site = SiteFromTexts(QStringLiteral("-33:52:04"), QStringLiteral("+151:12:26"));
-    EXPECT_LT(site.SiteLatitude, 0);
-    EXPECT_NEAR(static_cast<double>(site.SiteLongitude), 360 - (151 + 12 / 60.0 + 26 / 3600.0), 1e-12);
+    struct Case {
+        const char* east;
+        double degrees;
+    };
+    const FixedZoneRuleSource universal(ZoneRuleNamed("UTC0"));
+    for (const Case& c : {Case{"+151:12:26", 151 + 12 / 60.0 + 26 / 3600.0}, Case{"-74:00:00", -74},
+                          Case{"+12:36:00", 12.6}, Case{"-120.25", -120.25}, Case{"0", 0}}) {
+        const Site site = SiteFromTexts(QStringLiteral("-33:52:04"), QString::fromLatin1(c.east));
+        EXPECT_NEAR(static_cast<double>(site.EastLongitude()), c.degrees, 1e-12) << c.east;
+        Almanac almanac(universal);
+        almanac.site = site;
+        const DayRecord day = almanac.ComputeDay(astro::EncodeDate(2024, 2, 11));
+        ASSERT_TRUE(day.sun && !day.sun->transit.missing) << c.east;
+        const double minutes = (day.sun->transit.instant - astro::EncodeDate(2024, 2, 11)) * 1440;
+        EXPECT_NEAR(minutes, 720 - 4 * c.degrees + 14, 3) << c.east;
+    }
 }
 
 // The site check: what names a place on Earth, and why the rest does not.

@@ -4,6 +4,7 @@
 #include "app/engine/text/day_texts.h"
 #include "app/engine/text/hour_now_text.h"
 #include "app/engine/text/hour_texts.h"
+#include "grid_start_texts.h"
 #include "app/engine/almanac/planetary_hours.h"
 #include "app/engine/time/zone_rule.h"
 #include "astro/calendar.h"
@@ -59,25 +60,25 @@ DayHourList HoursFrom(HourMinute first, double dayHour, double nightHour)
     return PlanetaryHoursOfDay({first, instant, dayHour, nightHour}, 0, universal);
 }
 
-TEST(HourStartTexts, RoundHalvesToEvenOnlyForDisplay)
+TEST(HourStartsInTheGrid, RoundHalvesToEvenOnlyForDisplay)
 {
-    const auto quarter = HourStartTexts(HoursFrom({6, 42}, 52.75, 60));
+    const auto quarter = GridStartTexts(HoursFrom({6, 42}, 52.75, 60));
     EXPECT_EQ(quarter[0], QStringLiteral("06:42"));
     EXPECT_EQ(quarter[1], QStringLiteral("07:35"));  // 454.75 -> 455, 34.75 -> 35
     EXPECT_EQ(quarter[2], QStringLiteral("08:28"));  // 507.5 -> 508, 27.5 -> 28
     EXPECT_EQ(quarter[3], QStringLiteral("09:20"));
-    const auto half = HourStartTexts(HoursFrom({6, 42}, 52.5, 60));
+    const auto half = GridStartTexts(HoursFrom({6, 42}, 52.5, 60));
     EXPECT_EQ(half[1], QStringLiteral("07:34"));  // 454.5 -> 454, 34.5 -> 34
 }
 
-TEST(HourStartTexts, StartFromZeroHoursAgainPastMidnight)
+TEST(HourStartsInTheGrid, StartFromZeroHoursAgainPastMidnight)
 {
-    const auto starts = HourStartTexts(HoursFrom({6, 0}, 60, 70));
+    const auto starts = GridStartTexts(HoursFrom({6, 0}, 60, 70));
     EXPECT_EQ(starts[12], QStringLiteral("18:00"));
     EXPECT_EQ(starts[17], QStringLiteral("23:50"));
     EXPECT_EQ(starts[18], QStringLiteral("01:00"));
     EXPECT_EQ(starts[23], QStringLiteral("06:50"));
-    const auto exact = HourStartTexts(HoursFrom({6, 0}, 60, 60));
+    const auto exact = GridStartTexts(HoursFrom({6, 0}, 60, 60));
     EXPECT_EQ(exact[18], QStringLiteral("00:00"));
     EXPECT_EQ(exact[23], QStringLiteral("05:00"));
 }
@@ -94,7 +95,7 @@ TEST(HourNowTitle, EndReadsTheMinuteTheTableShowsForTheNextStart)
                                 PlanetaryHoursOfDay({{6, 5}, sunrise, 741 / 12.0, 697 / 12.0}, 5, rome)};
     const LocaleFormats formats;
     for (const DayHourList& hours : days) {
-        const auto starts = HourStartTexts(hours);
+        const auto starts = GridStartTexts(hours);
         for (std::size_t i = 0; i + 1 < hours.size(); ++i) {
             HoursNow now;
             now.current = HourInForce{QDate(2024, 10, 7), hours[i]};

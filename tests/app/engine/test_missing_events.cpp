@@ -7,6 +7,7 @@
 #include "app/engine/almanac/almanac.h"
 #include "app/engine/almanac/planetary_tables.h"
 #include "app/engine/text/hour_texts.h"
+#include "app/engine/text/site_text.h"
 #include "astro/calendar.h"
 #include "astro/moon_position.h"
 #include "astro/topocentric.h"
@@ -68,10 +69,9 @@ TEST_P(MissingSunEvents, AreRecordedWithTheirReasonAndTheRestIsThere)
 
     // What does not depend on the place is as it is in Rome; the Moon's
     // events are there or recorded missing.
-    Almanac rome(formats_, zone_);
+    Almanac rome(zone_);
     rome.site = SiteFromTexts(QStringLiteral("+41:48:00"), QStringLiteral("+12:36:00"));
-    DayRecord romeDay;
-    rome.ComputeDay(D, romeDay);
+    const DayRecord romeDay = rome.ComputeDay(D);
     EXPECT_EQ(day.litFraction, romeDay.litFraction);
     EXPECT_EQ(day.ageDays, romeDay.ageDays);
     for (std::size_t i = 0; i < 4; ++i) {

@@ -3,6 +3,7 @@
 #include "app/engine/almanac/planetary_hours.h"
 #include "app/engine/almanac/planetary_tables.h"
 #include "app/engine/text/hour_texts.h"
+#include "grid_start_texts.h"
 #include "astro/calendar.h"
 
 namespace veltrano {
@@ -41,7 +42,7 @@ TEST(PlanetaryHoursOfDay, NightHoursAreEqualInRealTimeAcrossAChangeOfTheClocks)
     // Sunrise 06:05 CET (05:05 UT) on 25 March 2023; day 741, night 697 minutes.
     const astro::TDateTime sunrise = astro::EncodeDate(2023, 3, 25) + (5 * 60 + 5) * Minute;
     const auto hours = PlanetaryHoursOfDay({{6, 5}, sunrise, 741 / 12.0, 697 / 12.0}, 5, rome);
-    const auto texts = HourStartTexts(hours);
+    const auto texts = GridStartTexts(hours);
     for (std::size_t i = 13; i < hours.size(); ++i)
         EXPECT_NEAR(hours[i].Start - hours[i - 1].Start, 697 / 12.0 * Minute, 1e-9) << i;
     EXPECT_NEAR(hours[23].End, sunrise + (741 + 697) * Minute, 1e-9);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/engine/almanac/twilights.h"
+#include "app/engine/text/site_text.h"
 #include "astro/calendar.h"
 #include "italian_almanac_test.h"
 

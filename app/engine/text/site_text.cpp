@@ -1,4 +1,4 @@
-#include "app/engine/almanac/site.h"
+#include "app/engine/text/site_text.h"
 
 #include <cmath>
 
