@@ -12,6 +12,8 @@
 #include <QSignalBlocker>
 #include <QTableView>
 
+#include "app/engine/almanac/almanac.h"
+#include "app/engine/text/day_texts.h"
 #include "app/engine/time/date_time_fields.h"
 #include "app/engine/text/error_text.h"
 #include "app/engine/text/hour_texts.h"
@@ -58,6 +60,12 @@ QString UnsavedAtCloseText(bool settingsUnsaved, bool notesUnsaved)
 
 }  // namespace
 
+// The week the grids show and the day it was shown for.
+struct TForm1::ShownWeek {
+    WeekHours week;
+    astro::TDateTime calendarDate = 0;
+};
+
 TForm1::TForm1(Options options)
     : programDir_(options.programDir.isEmpty() ? veltrano::ProgramDir() : options.programDir),
       files_(options.programDir.isEmpty() ? LocateStoredFiles() : PortableLocation(programDir_)),
@@ -66,7 +74,7 @@ TForm1::TForm1(Options options)
       formats_(options.formats ? *options.formats : LocaleFormats::FromSystem()),
       zone_(&SystemZone(ownZone_, options.zone)),
       chosenZone_(*zone_),
-      almanac_(chosenZone_)
+      almanac_(std::make_unique<Almanac>(chosenZone_))
 {
     if (!errorReporter_) {
         ownReporter_ = std::make_unique<MessageBoxErrorReporter>(this);
@@ -92,6 +100,11 @@ TForm1::~TForm1()
     // The children are hidden as they go: a field that loses the focus then
     // must not reach a window whose members are gone.
     for (QLineEdit* field : {Settings->Edit1, Settings->Edit2}) disconnect(field, nullptr, this, nullptr);
+}
+
+const Site& TForm1::CurrentSite() const
+{
+    return almanac_->site;
 }
 
 void TForm1::ConnectHandlers()
@@ -231,10 +244,10 @@ void TForm1::Refresh()
     reached_.reset();
     moonReached_ = false;
     try {
-        const DayRecord record = almanac_.ComputeDay(day);
+        const DayRecord record = almanac_->ComputeDay(day);
         ShowDay(record);  // what the steps reached, also before a failure
         if (record.stop) throw astro::Exception(StopText(record, *record.stop, formats_).toStdString());
-        ShowWeek(almanac_.Week(day), day);
+        ShowWeek(almanac_->Week(day), day);
     } catch (...) {
         MarkUnreached();
         FollowTheHourNow();  // no mark on the emptied grid
@@ -352,8 +365,8 @@ void TForm1::ShowValue(DayValue value, const ShownValue& shown)
 
 void TForm1::ShowWeek(const WeekHours& week, astro::TDateTime calendarDate)
 {
-    if (weekShown_ && weekShown_->first == week && weekShown_->second == calendarDate) return;
-    weekShown_.emplace(week, calendarDate);
+    if (weekShown_ && weekShown_->week == week && weekShown_->calendarDate == calendarDate) return;
+    weekShown_ = std::make_unique<ShownWeek>(ShownWeek{week, calendarDate});
     Planets->ShowWeek(WeekHoursGrid(week, calendarDate), PropertiesGrid(week.monday, calendarDate));
 }
 

@@ -11,9 +11,8 @@
 #include <QString>
 #include <QWidget>
 
-#include "app/engine/almanac/almanac.h"
-#include "app/engine/almanac/day_record.h"
-#include "app/engine/text/day_texts.h"
+#include "app/engine/almanac/site.h"
+#include "app/engine/text/day_value.h"
 #include "app/engine/text/locale_formats.h"
 #include "app/engine/files/storage_location.h"
 #include "app/engine/files/stored_files.h"
@@ -26,6 +25,7 @@ class QUrl;
 
 namespace veltrano {
 
+class Almanac;
 class CalendarPage;
 class CaptionLabel;
 class ErrorReporter;
@@ -35,6 +35,10 @@ class NotesPage;
 class PlanetsPage;
 class SeasonsPage;
 class SettingsPage;
+struct DayRecord;
+struct ShownValue;
+struct Twilights;
+struct WeekHours;
 
 // The main window: five pages, each a class that makes its own controls, and
 // what joins them: the site, the zone, the stored files, the refresh of the
@@ -72,7 +76,8 @@ public:
     void SaveForSessionEnd(bool mayShowErrors);
 
     const QString& ProgramDir() const { return programDir_; }
-    const Almanac& DayAlmanac() const { return almanac_; }
+    // The site of the values shown.
+    const Site& CurrentSite() const;
     // The memo's text as it is saved, line breaks as LF.
     QString NotesText() const;
 
@@ -170,7 +175,7 @@ private:
     const ZoneRuleSource* zone_;    // the computer's
     ChosenZoneSource chosenZone_;  // the zone of every time shown
     bool unknownZoneSaid_ = false;
-    Almanac almanac_;
+    std::unique_ptr<Almanac> almanac_;
     // The hint each value's label, and its shadow copy, has in the design.
     std::array<QString, DayValueCount> designToolTips_;
     std::array<QString, DayValueCount> shadowToolTips_;
@@ -179,7 +184,8 @@ private:
     bool moonReached_ = false;
     // The week the grids show and the day it was shown for: a refresh of the
     // same week and day leaves them as they are.
-    std::optional<std::pair<WeekHours, astro::TDateTime>> weekShown_;
+    struct ShownWeek;
+    std::unique_ptr<ShownWeek> weekShown_;
     // The texts of the site committed: what a close saves.
     SettingsTexts siteTexts_{DesignLatitudeText.toString(), DesignLongitudeText.toString(), false};
 

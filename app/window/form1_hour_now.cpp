@@ -41,7 +41,7 @@ void TForm1::SetHourNotices(bool on)
 
 void TForm1::FollowTheHourNow()
 {
-    HourNow->SetSite(almanac_.site);
+    HourNow->SetSite(CurrentSite());
     ShowHourNow();
 }
 

@@ -11,6 +11,7 @@
 #include <QSignalBlocker>
 #include <QStringList>
 
+#include "app/engine/almanac/almanac.h"
 #include "app/engine/text/angle_text.h"
 #include "app/engine/text/decimal_degrees.h"
 #include "app/engine/text/site_text.h"
@@ -91,12 +92,12 @@ bool TForm1::TakeSiteFromFields()
     conversion->SetCaption(conversions.join(QLatin1String("\r\n")));
     conversion->setVisible(!conversions.isEmpty());
 
-    if (!latitude && !longitude) almanac_.site = SiteFromTexts(latitudeField->text(), longitudeField->text());
+    if (!latitude && !longitude) almanac_->site = SiteFromTexts(latitudeField->text(), longitudeField->text());
     QStringList hint;
     if (latitude) hint << CoordinateHintLine(Coordinate::Latitude, *latitude);
     if (longitude) hint << CoordinateHintLine(Coordinate::Longitude, *longitude);
     // The pages stay on the last valid site: every page says which.
-    const QString shown = ShownSiteText(almanac_.site);
+    const QString shown = ShownSiteText(CurrentSite());
     if (!hint.isEmpty()) hint << shown;
     problem->SetCaption(hint.join(QLatin1String("\r\n")));
     problem->move(problem->x(), conversions.isEmpty() ? conversion->y() : conversion->geometry().bottom() + 1);

@@ -9,21 +9,11 @@
 #include "app/engine/almanac/local_day_events.h"
 #include "app/engine/almanac/planetary_hours.h"
 #include "app/engine/almanac/site.h"
+#include "app/engine/almanac/week_hours.h"
 #include "app/engine/time/zone_rule.h"
 #include "astro/types.h"
 
 namespace veltrano {
-
-// The planetary hours of the week (Monday to Sunday) around a date.
-struct WeekHours {
-    astro::TDateTime monday = 0;  // the local date, 00:00 on the zone's clock
-    std::array<DayHours, 7> days;
-    bool operator==(const WeekHours&) const = default;
-};
-
-// The week (Monday to Sunday) of calendarDate, a local date (see MondayOf),
-// each day's hours as hoursOf gives them for its local date at 00:00.
-WeekHours WeekAround(astro::TDateTime calendarDate, const std::function<DayHours(astro::TDateTime)>& hoursOf);
 
 // The day almanac of a local date: the risings, culminations and settings
 // are those that happen from its 00:00 to the next 00:00 on the zone's clock,

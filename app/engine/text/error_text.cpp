@@ -1,5 +1,6 @@
 #include "app/engine/text/error_text.h"
 
+#include "app/engine/almanac/day_record.h"
 #include "app/engine/text/formatted_text.h"
 
 namespace veltrano {

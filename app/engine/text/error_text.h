@@ -2,10 +2,12 @@
 
 #include <QString>
 
-#include "app/engine/almanac/day_record.h"
 #include "app/engine/text/locale_formats.h"
 
 namespace veltrano {
+
+struct DayRecord;
+struct DayStop;
 
 // The text of the error box: the message, with a full stop appended when its
 // last character has a code above that of the full stop.

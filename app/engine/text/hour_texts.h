@@ -8,8 +8,8 @@
 
 #include <QString>
 
-#include "app/engine/almanac/almanac.h"
 #include "app/engine/almanac/planetary_hours.h"
+#include "app/engine/almanac/week_hours.h"
 
 namespace veltrano {
 

@@ -13,18 +13,9 @@
 #include <QString>
 
 #include "app/engine/almanac/day_record.h"
+#include "app/engine/text/day_value.h"
 
 namespace veltrano {
-
-// The values of the day that the window and the reports show, each with a
-// row of its own in DayValues below.
-enum class DayValue {
-    MoonIllumination, MoonPhase, MoonAge, NewMoon, FirstQuarter, FullMoon, LastQuarter,
-    MoonRise, MoonTransit, MoonSet, Apogee,
-    SunRise, SunTransit, SunSet, DayLength, DayHourLength, NightLength, NightHourLength, Perihelion,
-    MarchEquinox, JuneSolstice, SeptemberEquinox, DecemberSolstice,
-};
-inline constexpr int DayValueCount = static_cast<int>(DayValue::DecemberSolstice) + 1;
 
 // How a value is written, in its text and in the JSON.
 enum class ValueKind {

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
+#include "app/engine/almanac/almanac.h"
 #include "app/engine/time/date_time_fields.h"
 #include "app/engine/text/hour_now_text.h"
 
@@ -23,7 +24,7 @@ bool SameHour(const std::optional<HourInForce>& a, const std::optional<HourInFor
 
 HourNowWatch::HourNowWatch(Clock clock, const ZoneRuleSource& zone,
                            QObject* parent)
-    : QObject(parent), clock_(std::move(clock)), zone_(zone), almanac_(zone)
+    : QObject(parent), clock_(std::move(clock)), zone_(zone), almanac_(std::make_unique<Almanac>(zone))
 {
     timer_.setSingleShot(true);
     // A coarse timer may fire a little before its time, which would show the
@@ -41,10 +42,10 @@ HourNowWatch::~HourNowWatch() = default;
 
 void HourNowWatch::SetSite(const Site& site)
 {
-    if (siteSet_ && site.SiteLatitude == almanac_.site.SiteLatitude &&
-        site.SiteLongitude == almanac_.site.SiteLongitude)
+    if (siteSet_ && site.SiteLatitude == almanac_->site.SiteLatitude &&
+        site.SiteLongitude == almanac_->site.SiteLongitude)
         return;
-    almanac_.site = site;
+    almanac_->site = site;
     siteSet_ = true;
     now_ = HoursNow{};  // another place's hour is no hour that begins here
     Update();
@@ -56,7 +57,7 @@ void HourNowWatch::Update()
     const HoursNow before = now_;
     const astro::TDateTime instant = clock_();
     try {
-        now_ = FindHoursNow([this](const QDate& date) { return almanac_.PlanetaryHoursOf(DateToDateTime(date)); },
+        now_ = FindHoursNow([this](const QDate& date) { return almanac_->PlanetaryHoursOf(DateToDateTime(date)); },
                             instant, zone_);
         wakeUp_ = NextHourBoundary(now_, zone_);
     } catch (const std::exception&) {

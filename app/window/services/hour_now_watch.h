@@ -1,16 +1,19 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include <QObject>
 #include <QTimer>
 
-#include "app/engine/almanac/almanac.h"
 #include "app/engine/almanac/hour_now.h"
+#include "app/engine/almanac/site.h"
 #include "app/window/services/clock_change_watch.h"
 
 namespace veltrano {
+
+class Almanac;
 
 // The planetary hour in force at the site, kept true by itself. It looks at
 // the clock once at each boundary (the hour's end or the local midnight,
@@ -51,7 +54,7 @@ signals:
 private:
     Clock clock_;
     const ZoneRuleSource& zone_;
-    Almanac almanac_;
+    std::unique_ptr<Almanac> almanac_;
     bool siteSet_ = false;
     QTimer timer_;
     ClockChangeWatch clockChanges_;

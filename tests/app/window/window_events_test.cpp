@@ -41,8 +41,8 @@ protected:
         form_->LuoghiChange();
     }
 
-    double Latitude() const { return static_cast<double>(form_->DayAlmanac().site.SiteLatitude); }
-    double Longitude() const { return static_cast<double>(form_->DayAlmanac().site.SiteLongitude); }
+    double Latitude() const { return static_cast<double>(form_->CurrentSite().SiteLatitude); }
+    double Longitude() const { return static_cast<double>(form_->CurrentSite().SiteLongitude); }
 
     QTableView* CalendarDays() const { return form_->Calendar->MonthCalendar1->findChild<QTableView*>(); }
 };

@@ -79,7 +79,7 @@ protected:
         options.now = now_;
         form_ = std::make_unique<TForm1>(options);
         QObject::connect(form_->Calendar->Luna, &mooncomp::TMoon::PictureRebuilt, [this] {
-            refreshSites_.push_back(form_->DayAlmanac().site);
+            refreshSites_.push_back(form_->CurrentSite());
         });
         return *form_;
     }

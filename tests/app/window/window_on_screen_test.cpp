@@ -166,7 +166,7 @@ TEST_F(OnScreenTest, EveryPageSaysWhichSiteItShowsWhileAFieldIsInvalid)
     TForm1& form = StartOnScreen();
     EXPECT_FALSE(form.ShownSite->isVisible());
     Retype(form.Settings->Edit1, QStringLiteral("9"));  // the pages follow: 9° N
-    EXPECT_DOUBLE_EQ(static_cast<double>(form.DayAlmanac().site.SiteLatitude), 9);
+    EXPECT_DOUBLE_EQ(static_cast<double>(form.CurrentSite().SiteLatitude), 9);
     EXPECT_FALSE(form.ShownSite->isVisible());
     QTest::keyClicks(form.Settings->Edit1, QStringLiteral("1"));  // 91: no place; the pages stay on 9° N
     const QString said = QStringLiteral("Le pagine mostrano +09:00:00 N, +12:36:00 E.");
@@ -198,8 +198,8 @@ TEST_F(OnScreenTest, DecimalDegreesAreTakenKeptAsTypedAndShownConverted)
     Retype(form.Settings->Edit2, QStringLiteral("151.2"));
     EXPECT_FALSE(form.Settings->CoordinateHint->isVisible());
     EXPECT_TRUE(Errors().isEmpty()) << Errors().join('\n').toStdString();
-    EXPECT_DOUBLE_EQ(static_cast<double>(form.DayAlmanac().site.SiteLatitude), -33.8675);
-    EXPECT_DOUBLE_EQ(static_cast<double>(form.DayAlmanac().site.SiteLongitude), 360 - 151.2);
+    EXPECT_DOUBLE_EQ(static_cast<double>(form.CurrentSite().SiteLatitude), -33.8675);
+    EXPECT_DOUBLE_EQ(static_cast<double>(form.CurrentSite().SiteLongitude), 360 - 151.2);
     ASSERT_TRUE(form.Settings->CoordinateConversion->isVisible());
     EXPECT_EQ(form.Settings->CoordinateConversion->Caption(),
               QString::fromUtf8("Latitudine -33.8675\u00B0 = -33:52:03\r\nLongitudine 151.2\u00B0 = +151:12:00"));
@@ -232,7 +232,7 @@ TEST_F(OnScreenTest, DecimalDegreesAreTakenKeptAsTypedAndShownConverted)
     TForm1& again = StartOnScreen();
     EXPECT_EQ(again.Settings->Edit1->text(), "-33.8675");
     EXPECT_EQ(again.Settings->Edit2->text(), "151.2");
-    EXPECT_DOUBLE_EQ(static_cast<double>(again.DayAlmanac().site.SiteLatitude), -33.8675);
+    EXPECT_DOUBLE_EQ(static_cast<double>(again.CurrentSite().SiteLatitude), -33.8675);
     EXPECT_TRUE(again.Settings->CoordinateConversion->isVisible());
 }
 

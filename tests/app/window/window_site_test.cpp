@@ -53,8 +53,8 @@ protected:
         QTest::keyClicks(field, text);
     }
 
-    double Latitude() const { return static_cast<double>(form_->DayAlmanac().site.SiteLatitude); }
-    double Longitude() const { return static_cast<double>(form_->DayAlmanac().site.SiteLongitude); }
+    double Latitude() const { return static_cast<double>(form_->CurrentSite().SiteLatitude); }
+    double Longitude() const { return static_cast<double>(form_->CurrentSite().SiteLongitude); }
     // The field is drawn in red: its text and its frame.
     static bool DrawnRed(QLineEdit* field)
     {
@@ -143,7 +143,7 @@ TEST_F(SiteTest, ATextThatNamesNoPlaceIsShownAndChangesNothing)
         const QString hint = QString::fromUtf8(c.hint);
         // All but the last key; then the key that makes the text invalid.
         if (!text.isEmpty()) TypeInto(field, text.chopped(1));
-        const Site site = form.DayAlmanac().site;
+        const Site site = form.CurrentSite();
         const QString albas = form.Calendar->albas->Caption();
         ForgetRefreshes();
         if (text.isEmpty()) TypeInto(field, text);

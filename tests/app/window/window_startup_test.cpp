@@ -24,8 +24,8 @@ TEST_F(StartupTest, FirstStartWithoutAnyFile)
     EXPECT_EQ(Errors()[0], "Cannot open file " + Path("note.txt") + ".");
     EXPECT_EQ(form.Settings->Edit1->text(), "+41:48:00");
     EXPECT_EQ(form.Settings->Edit2->text(), "+12:36:00");
-    EXPECT_DOUBLE_EQ(static_cast<double>(form.DayAlmanac().site.SiteLatitude), 41.8);
-    EXPECT_DOUBLE_EQ(static_cast<double>(form.DayAlmanac().site.SiteLongitude), 347.4);
+    EXPECT_DOUBLE_EQ(static_cast<double>(form.CurrentSite().SiteLatitude), 41.8);
+    EXPECT_DOUBLE_EQ(static_cast<double>(form.CurrentSite().SiteLongitude), 347.4);
     EXPECT_EQ(form.Settings->Luoghi->count(), 0);
     EXPECT_TRUE(form.Notes->note->toPlainText().isEmpty());
     // Today, refreshed once, and the correspondences filled.
