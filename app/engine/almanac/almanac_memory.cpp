@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "astro/angles.h"
+#include "astro/apsides.h"
 #include "astro/lunar_age.h"
 #include "astro/moon_position.h"
 #include "astro/sun.h"
@@ -37,6 +38,11 @@ astro::SpanEvents AlmanacMemory::Events(bool sun, astro::RiseSetEvent altitude, 
 TDateTime AlmanacMemory::SeasonStartTime(int year, astro::Season season)
 {
     return seasons_.Get({year, season}, [&] { return astro::SeasonStartTime(year, season); });
+}
+
+TDateTime AlmanacMemory::EarthPerihelionAfter(TDateTime date)
+{
+    return astro::EarthPerihelionAfter(date);
 }
 
 AlmanacMemory::SunAndMoon AlmanacMemory::Places(TDateTime t)
