@@ -1,11 +1,13 @@
 // The rows of the comparison with astronomy-engine, computed by the engine:
 // the same work as astronomy_engine_rows.js, on the same days and sites, each
 // as the almanac computes it, timed in CPU time. Prints one line per row and
-// round: "<row> <round> <seconds>".
+// round: "<row> <round> <seconds>". A row's name after the rounds runs that
+// row alone (for a profiler).
 #include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -144,8 +146,10 @@ const std::vector<std::pair<const char*, Row>> Rows = {
 int main(int argc, char** argv)
 {
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 5;
+    const std::string only = argc > 2 ? argv[2] : "";
     for (int round = -WarmupRounds; round < rounds; ++round) {
         for (const auto& [name, row] : Rows) {
+            if (!only.empty() && only != name) continue;
             const double start = CpuSeconds();
             for (const Site& site : Sites) row(site);
             const double spent = CpuSeconds() - start;
