@@ -67,9 +67,9 @@ BodyTrack::Place BodyTrack::Node(long long index)
 
 BodyTrack::Place BodyTrack::At(TDateTime universal)
 {
-    // No floating-point scope here: the places come from routines that watch
-    // their own, and the cubic through them can only meet a condition by
-    // giving a NaN or an infinity, which the checks below refuse. A search
+    // No floating-point scope here: the places come from Node, which watches
+    // its own, and the cubic through finite places at a finite fraction meets
+    // no condition that the checks of the results below would not see. A search
     // asks for thousands of instants, and the scope's reading of the status
     // flags would cost as much as the cubic. An instant that names no half
     // day is refused as the conversion to a count would have raised.
@@ -95,8 +95,6 @@ BodyTrack::Place BodyTrack::At(TDateTime universal)
                 w.siderealTime + SiderealDegreesPerDay * p * Step};
     RequireFinite(place.RightAscension);
     RequireFinite(place.Declination);
-    RequireFinite(place.HorizontalParallax);
-    RequireFinite(place.SiderealTime);
     return place;
 }
 

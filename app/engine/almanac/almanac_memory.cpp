@@ -46,7 +46,7 @@ TDateTime AlmanacMemory::EarthPerihelionAfter(TDateTime date)
     // The days of a year ask for the same perihelion, which depends only on
     // the cycle: it is sought once (a NaN date never falls in the span).
     if (perihelion_ && date >= perihelion_->first && date <= perihelion_->second) return perihelion_->second;
-    const TDateTime next = astro::EarthPerihelionAfter(date);
+    const TDateTime next = astro::EarthPerihelionAfterFromOneSummation(date);
     perihelion_.emplace(date, next);
     return next;
 }

@@ -32,7 +32,9 @@ public:
                              astro::TDateTime to, const Site& site);
     // astro::SeasonStartTime, in dynamical time.
     astro::TDateTime SeasonStartTime(int year, astro::Season season);
-    // astro::EarthPerihelionAfter, both instants dynamical time.
+    // The next perihelion, astro::EarthPerihelionAfterFromOneSummation (the
+    // same instant as astro::EarthPerihelionAfter, sooner), both instants
+    // dynamical time.
     astro::TDateTime EarthPerihelionAfter(astro::TDateTime date);
     // astro::LunarLitFraction and astro::LunarAgeDays at the instant, in
     // dynamical time as the positions take it (the almanac passes a local
