@@ -23,7 +23,7 @@ TDateTime EarthPerihelionAfter(TDateTime date);
 
 // EarthPerihelionAfter with the least distance sought on the radius series
 // summed once near the corrected instant instead of at every step: the same
-// instant to far under a microsecond, in a third of the time.
+// instant to a microsecond (to its last bits, where they are coarser), sooner.
 TDateTime EarthPerihelionAfterFromOneSummation(TDateTime date);
 
 }  // namespace astro

@@ -29,7 +29,7 @@ Extended EarthApsisCorrection(bool aphelion, Extended k);
 TDateTime EarthDistanceExtremum(TDateTime near);
 
 // The same search on the series summed once, near the instant given
-// (EarthDistanceNear): the same instant to far under a microsecond.
+// (EarthDistanceNear): the same instant to a microsecond.
 TDateTime EarthDistanceExtremumFromOneSummation(TDateTime near);
 
 }  // namespace astro::detail

@@ -15,7 +15,8 @@ namespace astro {
 // A search for the least distance asks for the distance a few times within
 // a day or so, and each summation of the 997 terms costs as much as the
 // search's other work together. Within Reach of the instant the values are
-// EarthSunDistance's to some 1e-18 of their size; farther it sums the series.
+// EarthSunDistance's to 1e-16 au and the rates to 1e-17 au a day (a Newton
+// step to a nanosecond); farther it sums the series.
 class EarthDistanceNear {
 public:
     explicit EarthDistanceNear(TDateTime near);  // dynamical time, as EarthSunDistance
