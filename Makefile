@@ -73,6 +73,7 @@ package: build
 bench: build
 	"$(BUILD)/bin/astro_bench"
 	"$(BUILD)/bin/engine_bench"
+	python3 bench/peer/compare.py "$(BUILD)"
 
 build: setup
 	cmake -S . -B "$(BUILD)" -DCMAKE_BUILD_TYPE=Release

@@ -9,6 +9,7 @@
 #include "astro/apsis_terms.h"
 #include "astro/calendar.h"
 #include "astro/earth_distance.h"
+#include "astro/earth_distance_near.h"
 #include "astro/errors.h"
 #include "astro/fp_check.h"
 #include "astro/probe_search.h"
@@ -86,7 +87,11 @@ Extended EarthApsisCorrection(bool aphelion, Extended k)
     return S;
 }
 
-TDateTime EarthDistanceExtremum(TDateTime near)
+namespace {
+
+// Newton's method on the rate of the distance that distanceAt gives.
+template <typename DistanceAt>
+TDateTime NewtonToExtremum(TDateTime near, DistanceAt distanceAt)
 {
     // The distance is so flat there (it moves by some 4e-9 au, 600 m, in the
     // hour either side) that the instant is sought where its rate vanishes,
@@ -102,12 +107,25 @@ TDateTime EarthDistanceExtremum(TDateTime near)
     constexpr int kMaxSteps = 8;
     Extended t = near;
     for (int steps = 0; steps < kMaxSteps; ++steps) {
-        const EarthDistance distance = EarthSunDistance(static_cast<TDateTime>(t));
+        const EarthDistance distance = distanceAt(static_cast<TDateTime>(t));
         const Extended step = distance.PerDay / distance.PerDaySquared;
         t -= step;
         if (std::fabs(step) < kSettled) break;
     }
     return static_cast<TDateTime>(t);
+}
+
+}  // namespace
+
+TDateTime EarthDistanceExtremum(TDateTime near)
+{
+    return NewtonToExtremum(near, EarthSunDistance);
+}
+
+TDateTime EarthDistanceExtremumFromOneSummation(TDateTime near)
+{
+    const EarthDistanceNear series(near);
+    return NewtonToExtremum(near, [&](TDateTime t) { return series.At(t); });
 }
 
 }  // namespace detail
@@ -141,14 +159,30 @@ TDateTime EarthPerihelionInstant(bool aphelion, TDateTime date)
     return RequireFinite(result);
 }
 
-TDateTime EarthPerihelionAfter(TDateTime date)
+namespace {
+
+// The first perihelion at or after the date, the least distance found near
+// the corrected instant by the extremum routine given.
+TDateTime PerihelionAfter(TDateTime date, TDateTime (*extremum)(TDateTime near))
 {
     // A probe whose corrected instant is days before the date cannot give the
     // answer, and is spared the search for the least distance.
-    return detail::FirstAtOrAfter(date, kPerihelionProbeStep, kPerihelionProbeStep, [date](TDateTime probe) {
+    return detail::FirstAtOrAfter(date, kPerihelionProbeStep, kPerihelionProbeStep, [&](TDateTime probe) {
         const TDateTime corrected = CorrectedEarthApsis(false, probe);
-        return corrected < date - kCorrectionBound ? corrected : detail::EarthDistanceExtremum(corrected);
+        return corrected < date - kCorrectionBound ? corrected : extremum(corrected);
     });
+}
+
+}  // namespace
+
+TDateTime EarthPerihelionAfter(TDateTime date)
+{
+    return PerihelionAfter(date, detail::EarthDistanceExtremum);
+}
+
+TDateTime EarthPerihelionAfterFromOneSummation(TDateTime date)
+{
+    return PerihelionAfter(date, detail::EarthDistanceExtremumFromOneSummation);
 }
 
 }  // namespace astro

@@ -21,4 +21,9 @@ TDateTime EarthPerihelionInstant(bool aphelion, TDateTime date);
 // The first perihelion of the Earth at or after the date, both dynamical time.
 TDateTime EarthPerihelionAfter(TDateTime date);
 
+// EarthPerihelionAfter with the least distance sought on the radius series
+// summed once near the corrected instant instead of at every step: the same
+// instant to a microsecond (to its last bits, where they are coarser), sooner.
+TDateTime EarthPerihelionAfterFromOneSummation(TDateTime date);
+
 }  // namespace astro

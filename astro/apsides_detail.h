@@ -28,4 +28,8 @@ Extended EarthApsisCorrection(bool aphelion, Extended k);
 // in the full radius series is least (or greatest) near the instant given.
 TDateTime EarthDistanceExtremum(TDateTime near);
 
+// The same search on the series summed once, near the instant given
+// (EarthDistanceNear): the same instant to a microsecond.
+TDateTime EarthDistanceExtremumFromOneSummation(TDateTime near);
+
 }  // namespace astro::detail

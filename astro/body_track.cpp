@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "astro/delta_t.h"
+#include "astro/errors.h"
 #include "astro/fp_check.h"
 #include "astro/moon_position.h"
 #include "astro/sidereal_time.h"
@@ -46,6 +47,7 @@ BodyTrack::Place BodyTrack::Node(long long index)
         std::erase_if(nodes_, [&](const auto& node) { return std::llabs(node.first - index) > NearNodes; });
     }
 
+    FloatingPointScope scope;
     const TDateTime universal = static_cast<TDateTime>(index * Step);
     const TDateTime dynamical = DynamicalFromUniversal(universal);
     SkyPosition position;
@@ -59,13 +61,20 @@ BodyTrack::Place BodyTrack::Node(long long index)
     place.RightAscension = position.RightAscension;
     place.Declination = position.Declination;
     place.SiderealTime = GreenwichSiderealTime(universal);
+    scope.Check();
     return nodes_.emplace(index, place).first->second;
 }
 
 BodyTrack::Place BodyTrack::At(TDateTime universal)
 {
-    FloatingPointScope scope;
+    // No floating-point scope here: the places come from Node, which watches
+    // its own, and the cubic through finite places at a finite fraction meets
+    // no condition that the checks of the results below would not see. A search
+    // asks for thousands of instants, and the scope's reading of the status
+    // flags would cost as much as the cubic. An instant that names no half
+    // day is refused as the conversion to a count would have raised.
     const Extended steps = static_cast<Extended>(universal) / Step;
+    if (!(std::fabs(steps) < 0x1p62L)) throw EInvalidOp();  // NaN too
     const long long k = static_cast<long long>(std::floor(steps));
     const Extended p = steps - static_cast<Extended>(k);
 
@@ -84,7 +93,6 @@ BodyTrack::Place BodyTrack::At(TDateTime universal)
     const Window& w = window_->second;
     Place place{Cubic(w.alpha, p), Cubic(w.delta, p), Cubic(w.parallax, p),
                 w.siderealTime + SiderealDegreesPerDay * p * Step};
-    scope.Check();
     RequireFinite(place.RightAscension);
     RequireFinite(place.Declination);
     return place;

@@ -133,7 +133,7 @@ Extended Highest(G g, Extended a, Extended b)
 }  // namespace
 
 SpanEvents EventsBetween(BodyTrack& track, RiseSetEvent altitude, TDateTime from, TDateTime to,
-                         Extended latitude, Extended longitude)
+                         Extended latitude, Extended longitude, Transits transits)
 {
     FloatingPointScope scope;
     BodyAtSite body(track, altitude, latitude, longitude);
@@ -188,7 +188,7 @@ SpanEvents EventsBetween(BodyTrack& track, RiseSetEvent altitude, TDateTime from
     }
 
     // Upper transits: the hour angle passes 0 going up (at 180 it wraps).
-    for (int i = 1; i < n + 3; ++i) {
+    for (int i = 1; transits == Transits::Sought && i < n + 3; ++i) {
         const Extended before = s[i - 1].hourAngle, now = s[i].hourAngle;
         if (before < 0 && now >= 0 && now - before < 180) {
             const TDateTime transit = Root(hourAngle, t[i - 1], t[i], before, now);

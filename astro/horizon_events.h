@@ -36,8 +36,10 @@ struct SpanEvents {
 };
 
 // Latitude north positive, longitude west positive; the track is the
-// body's (the Sun's or the Moon's).
+// body's (the Sun's or the Moon's). Without transits, the Transits are left
+// empty and not sought (a twilight has none to show).
+enum class Transits { Sought, NotSought };
 SpanEvents EventsBetween(BodyTrack& track, RiseSetEvent altitude, TDateTime from, TDateTime to,
-                         Extended latitude, Extended longitude);
+                         Extended latitude, Extended longitude, Transits transits = Transits::Sought);
 
 }  // namespace astro

@@ -7,6 +7,7 @@
 #include "astro/apsides_detail.h"
 #include "astro/astro.h"
 #include "astro/earth_distance.h"
+#include "astro/earth_distance_near.h"
 
 using namespace astro;
 
@@ -194,6 +195,45 @@ TEST(Apsides, FullRadiusSeries)
         EXPECT_NEAR(here.PerDay, (after - before) / (2 * h), 1e-11L) << at;
         EXPECT_NEAR(here.PerDaySquared, (after - 2 * here.Au + before) / (h * h), 1e-10L) << at;
     }
+}
+
+// The series summed once and carried by its Taylor series gives the summed
+// series' distance and rates anywhere within its reach, and sums it beyond.
+TEST(Apsides, DistanceNearAnInstantIsTheSummedSeries)
+{
+    for (const TDateTime near : {-693593.3, -200000.0, 0.0, 45660.5, 300000.7, 2958464.9}) {
+        const EarthDistanceNear series(near);
+        for (const TDateTime h : {0.0, 0.001, -0.37, 0.9, -1.2, 1.5, -1.5, 1.6, 30.0}) {
+            const EarthDistance expected = EarthSunDistance(near + h), actual = series.At(near + h);
+            // A Newton step off by 1e-17 / 5e-6 days: a nanosecond.
+            EXPECT_LT(std::fabs(actual.Au - expected.Au), 1e-16L) << near << " " << h;
+            EXPECT_LT(std::fabs(actual.PerDay - expected.PerDay), 1e-17L) << near << " " << h;
+            EXPECT_LT(std::fabs(actual.PerDaySquared - expected.PerDaySquared), 1e-17L) << near << " " << h;
+        }
+    }
+}
+
+// The perihelion found on one summation is the one of the summation at every
+// step, to the last bit or to a microsecond (a few of the last bits in the
+// last millennia, where they are tens of microseconds), over the whole
+// calendar and on the days around a perihelion, where the search may refine two.
+TEST(Apsides, PerihelionFromOneSummationIsTheSame)
+{
+    constexpr TDateTime Microsecond = 1.0 / 86'400'000'000;
+    int same = 0, dates = 0;
+    const auto expectSame = [&](TDateTime date) {
+        const TDateTime routine = EarthPerihelionAfter(date);
+        const TDateTime fast = EarthPerihelionAfterFromOneSummation(date);
+        const TDateTime lastBits = 4 * (std::nextafter(routine, INFINITY) - routine);
+        EXPECT_NEAR(fast, routine, std::max(Microsecond, lastBits)) << date;
+        same += fast == routine;
+        ++dates;
+    };
+    for (int year = 1; year <= 9999; year += 5) expectSame(EncodeDate(year, 1 + year % 12, 1 + year % 28) + 0.37);
+    for (int day = -4; day <= 4; ++day) expectSame(EncodeDate(2025, 1, 4) + day * 0.5);
+    EXPECT_GT(same, dates * 9 / 10);
+    for (const TDateTime date : {TDateTime{NAN}, TDateTime{INFINITY}, 1e19})
+        EXPECT_THROW(EarthPerihelionAfterFromOneSummation(date), Exception) << date;
 }
 
 // The Earth swings about the Earth-Moon barycentre, whose mean perihelion is

@@ -189,7 +189,7 @@ void Almanac::Seasons(TDateTime D, DayRecord& record)
 
 void Almanac::Apsides(TDateTime D, DayRecord& record)
 {
-    record.perihelion = FromDynamical(astro::EarthPerihelionAfter(D));
+    record.perihelion = FromDynamical(memory_.EarthPerihelionAfter(D));
     record.apogee = FromDynamical(astro::LunarApogeeAfter(D));
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "astro/angles.h"
+#include "astro/apsides.h"
 #include "astro/lunar_age.h"
 #include "astro/moon_position.h"
 #include "astro/sun.h"
@@ -29,14 +30,25 @@ astro::SpanEvents AlmanacMemory::Events(bool sun, astro::RiseSetEvent altitude, 
         longitude_ = site.SiteLongitude;
     }
     return events_.Get({sun, altitude, from, to}, [&] {
-        return astro::EventsBetween(sun ? sunTrack_ : moonTrack_, altitude, from, to,
-                                    site.SiteLatitude, site.SiteLongitude);
+        return astro::EventsBetween(sun ? sunTrack_ : moonTrack_, altitude, from, to, site.SiteLatitude,
+                                    site.SiteLongitude,
+                                    altitude == astro::Rising ? astro::Transits::Sought : astro::Transits::NotSought);
     });
 }
 
 TDateTime AlmanacMemory::SeasonStartTime(int year, astro::Season season)
 {
     return seasons_.Get({year, season}, [&] { return astro::SeasonStartTime(year, season); });
+}
+
+TDateTime AlmanacMemory::EarthPerihelionAfter(TDateTime date)
+{
+    // The days of a year ask for the same perihelion, which depends only on
+    // the cycle: it is sought once (a NaN date never falls in the span).
+    if (perihelion_ && date >= perihelion_->first && date <= perihelion_->second) return perihelion_->second;
+    const TDateTime next = astro::EarthPerihelionAfterFromOneSummation(date);
+    perihelion_.emplace(date, next);
+    return next;
 }
 
 AlmanacMemory::SunAndMoon AlmanacMemory::Places(TDateTime t)

@@ -28,6 +28,45 @@ QDateTime Utc(long long milliseconds)
 constexpr long long Year1800 = -5364662400000LL;
 constexpr long long FourHundredYears = 146097LL * 86400000;
 
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Whether a POSIX rule ("CET-1CEST", "<+25>-25") gives its standard or its
+// summer time an offset of more than 24 hours: the rule's form allows hours
+// from 0 to 24 only. Qt would take such a rule at its word and the C library
+// cuts it to 24 hours: the zone is unknown. A zone's name ("Europe/Rome") has
+// no offset after its first word, and says nothing here.
+bool OffsetPastADay(std::string_view rule)
+{
+    std::size_t i = 0;
+    const auto digits = [&] {
+        int value = 0;
+        const std::size_t first = i;
+        for (; i < rule.size() && IsDigit(rule[i]); ++i) value = std::min(value * 10 + (rule[i] - '0'), 1000);
+        return i == first ? -1 : value;
+    };
+    for (int time = 0; time < 2; ++time) {  // the standard time, then the summer time
+        const std::size_t name = i;
+        if (i < rule.size() && rule[i] == '<') {
+            i = rule.find('>', i);
+            if (i == std::string_view::npos) return false;
+            ++i;
+        } else {
+            while (i < rule.size() && IsLetter(rule[i])) ++i;
+        }
+        if (i == name) return false;
+        if (i < rule.size() && (rule[i] == '+' || rule[i] == '-')) ++i;
+        const int hours = digits();
+        if (hours > 24) return true;
+        if (hours < 0) return false;  // a name without an offset
+        while (i + 1 < rule.size() && rule[i] == ':' && IsDigit(rule[i + 1])) {
+            ++i;
+            digits();
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 ZoneRule::ZoneRule(const QTimeZone& zone) : zone_(zone), spans_(std::make_shared<std::vector<Span>>()) {}
@@ -64,7 +103,7 @@ int ZoneRule::OffsetSecondsAt(astro::TDateTime universal) const
 
 std::optional<ZoneRule> ZoneRuleNamed(std::string_view name)
 {
-    if (name.empty()) return std::nullopt;
+    if (name.empty() || OffsetPastADay(name)) return std::nullopt;
     const QTimeZone zone(QByteArray(name.data(), static_cast<qsizetype>(name.size())));
     if (!zone.isValid()) return std::nullopt;
     return ZoneRule(zone);

@@ -171,14 +171,25 @@ if "ora di" in rome or "fuso" in rome:
 run("--zone", "Europe/Roma", expect=2)
 
 # A TZ that names no zone: universal time, said in the text and the JSON.
-unknown = dict(ENV, TZ="Europe/Roma")
-text = run("--lat", "+41:48:00", "--lon", "+12:36:00", "--date", "2024-06-21", env=unknown).stdout
-if "fuso orario Europe/Roma sconosciuto: ore in tempo universale" not in text:
-    FAILURES.append(f"unknown TZ text: {text[:200]}")
-day = json.loads(run("--json", "--lat", "+41:48:00", "--lon", "+12:36:00", "--date", "2024-06-21",
-                     env=unknown).stdout)
-if day["time_zone"]["rule_found"] or not day["sun"]["rise"]["local"].endswith("+00:00"):
-    FAILURES.append(f"unknown TZ JSON: {day['time_zone']} {day['sun']['rise']}")
+# A rule whose offset passes 24 hours is none either: the rule's form stops
+# there, and the C library reads this one as another offset than it says.
+c_library = subprocess.run([sys.executable, "-c", "import time; print(time.localtime(0).tm_gmtoff)"],
+                           capture_output=True, text=True, env=dict(ENV, TZ="<+25>-25")).stdout.strip()
+if c_library == str(25 * 3600):
+    FAILURES.append("the C library reads <+25>-25 as 25 hours east")
+universal = run("--lat", "+41:48:00", "--lon", "+12:36:00", "--date", "2024-06-21",
+                env=dict(ENV, TZ="UTC0")).stdout
+for tz in ("Europe/Roma", "<+25>-25"):
+    unknown = dict(ENV, TZ=tz)
+    text = run("--lat", "+41:48:00", "--lon", "+12:36:00", "--date", "2024-06-21", env=unknown).stdout
+    said = f"fuso orario {tz} sconosciuto: ore in tempo universale"
+    # Apart from saying so, the day is the one of universal time.
+    if said not in text or text.replace(", " + said, "") != universal:
+        FAILURES.append(f"unknown TZ {tz} text: {text[:300]}")
+    day = json.loads(run("--json", "--lat", "+41:48:00", "--lon", "+12:36:00", "--date", "2024-06-21",
+                         env=unknown).stdout)
+    if day["time_zone"]["rule_found"] or not day["sun"]["rise"]["local"].endswith("+00:00"):
+        FAILURES.append(f"unknown TZ {tz} JSON: {day['time_zone']} {day['sun']['rise']}")
 
 for failure in FAILURES[:40]:
     print(failure)

@@ -243,7 +243,7 @@ TEST_F(AlmanacDays, AReusedAlmanacShowsTheInstantsOfTheAstronomy)
         expect("moon transit", day.moon->transit, moon.Transits);
         expect("moonset", day.moon->set, moon.Settings);
         if (std::floor(day.sun->rise.instant) == D - 1) ++sunrisesOfTheDayBefore;
-        EXPECT_EQ(day.perihelion->dynamical, astro::EarthPerihelionAfter(D)) << i;
+        EXPECT_EQ(day.perihelion->dynamical, astro::EarthPerihelionAfterFromOneSummation(D)) << i;
         EXPECT_EQ(day.apogee->dynamical, astro::LunarApogeeAfter(D)) << i;
     }
     EXPECT_EQ(sunrisesOfTheDayBefore, 40);

@@ -173,6 +173,28 @@ TEST_F(PinnedTz, TheComputersZoneIsTheOneTzNames)
     EXPECT_EQ(SystemZoneRuleSource().ReadRule()->Name(), "Asia/Kathmandu");
 }
 
+// A rule's offsets go to 24 hours. Past them the C library reads the rule
+// as something else than it says (it cuts the hours to 24): no zone, and
+// universal time. To 24 hours the rule is a zone, as the C library reads it.
+TEST_F(PinnedTz, ARuleWhoseOffsetPassesADayIsNoZone)
+{
+    const long long july = 1719835200;  // 2024-07-01 12:00 UT
+    for (const char* rule : {"<+25>-25", "<-25>25", "XYZ-25:00", "XYZ-100", "CET-1CEST-25,M3.5.0,M10.5.0/3"}) {
+        SetTz(rule);
+        EXPECT_FALSE(ZoneRuleNamed(rule)) << rule;
+        EXPECT_FALSE(SystemZoneRuleSource().ReadRule()) << rule;
+        EXPECT_LE(std::labs(OffsetOfCLibrary(july)), 86400 + 3600) << rule;
+    }
+    SetTz("<+25>-25");
+    EXPECT_NE(OffsetOfCLibrary(july), 25 * 3600);
+    for (const char* rule : {"<+24>-24", "<-24>24", "XYZ-24:59", "CET-1CEST-24,M3.5.0,M10.5.0/3", "Etc/GMT-14"}) {
+        SetTz(rule);
+        const std::optional<ZoneRule> zone = ZoneRuleNamed(rule);
+        ASSERT_TRUE(zone) << rule;
+        EXPECT_EQ(zone->OffsetSecondsAt(FromUnix(july)), OffsetOfCLibrary(july)) << rule;
+    }
+}
+
 TEST_F(PinnedTz, AZoneTzCannotNameIsNoZone)
 {
     for (const char* tz : {"Europe/Roma", "Nowhere/Atlantis", "/", "/dev/null", ":/dev/zero", "/usr/share/zoneinfo"}) {
