@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include <QLocale>
 
 #include "app/engine/almanac/almanac.h"
 #include "app/engine/almanac/almanac_memory.h"
+#include "app/engine/text/site_text.h"
 #include "app/engine/time/local_time.h"
 #include "astro/apsides.h"
 #include "astro/calendar.h"
@@ -58,16 +58,13 @@ using Row = std::function<void(const Site&)>;
 
 void DayEach(const Site& site, bool warm, bool week)
 {
-    const LocaleFormats formats = LocaleFormats::FromLocale(QLocale(QLocale::Italian, QLocale::Italy));
     std::optional<Almanac> almanac;
     for (int i = 0; i < Days; ++i) {
         if (!warm || !almanac) {
-            almanac.emplace(formats, Zone);
+            almanac.emplace(Zone);
             almanac->site = site;
         }
-        DayRecord day;
-        almanac->ComputeDay(First + i, day);
-        Keep(day);
+        Keep(almanac->ComputeDay(First + i));
         if (week) Keep(almanac->Week(First + i));
     }
 }
