@@ -51,7 +51,7 @@ done
 
 # Every family the window asks for by name resolves to a font file of a
 # package the .deb depends on.
-families=$(sed -n 's/.*Family\[\] = "\(.*\)";.*/\1/p' "$source/app/window/design_fonts.h")
+families=$(sed -n 's/.*Family\[\] = "\(.*\)";.*/\1/p' "$source/app/window/widgets/design_fonts.h")
 check "the window names its font families" test "$(wc -l <<<"$families")" -ge 2
 while IFS= read -r family; do
     file=$(fc-match -f '%{file}' "$family")
