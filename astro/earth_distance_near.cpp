@@ -97,7 +97,7 @@ EarthDistance EarthDistanceNear::At(TDateTime t) const
     if (!(std::fabs(h) * kDaysPerMillennium <= Reach)) return EarthSunDistance(t);
 
     // As EarthSunDistance sums them, from the series' values and rates at tau.
-    Extended value = 0, rate = 0, curvature = 0;
+    RadiusByPowers radius(tau);
     for (std::size_t p = derivatives_.size(); p-- > 0;) {
         const std::vector<Extended>& d = derivatives_[p];
         Extended S = 0, dS = 0, d2S = 0;
@@ -108,15 +108,9 @@ EarthDistance EarthDistanceNear::At(TDateTime t) const
             if (k + 2 < d.size()) d2S += d[k + 2] * power;
             power *= h / static_cast<Extended>(k + 1);
         }
-        curvature = d2S + 2 * rate + tau * curvature;
-        rate = dS + value + tau * rate;
-        value = S + tau * value;
+        radius.Add(S, dS, d2S);
     }
-    EarthDistance distance;
-    distance.Au = value * 1e-8L;
-    distance.PerDay = rate * 1e-8L / kDaysPerMillennium;
-    distance.PerDaySquared = curvature * 1e-8L / (kDaysPerMillennium * kDaysPerMillennium);
-    return distance;
+    return radius.Distance();
 }
 
 }  // namespace astro
